@@ -165,10 +165,11 @@ TEST_F(JournalRefusedRead, ALineWhoseClassTheEngineRefusesFailsTheRunWhereTheRep
     }
     EXPECT_EQ(livro(3), antes);
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
-    // The combined read, then the month's read alone.
+    // The combined read, then the month's read alone (the mark's number a text here, sent as its bytes).
     QStringList doMes;
     for (const QString& sql : rodada.leituras)
-        if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES")))
+        if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, "))
+            || sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, CAST(A.SEQ_SAGRES AS ")))
             doMes << (sql.contains(QLatin1String("NA_SELECAO_DO_ARQUIVO")) ? QStringLiteral("combinada")
                                                                            : QStringLiteral("so o mes"));
     EXPECT_EQ(doMes, (QStringList{"combinada", "so o mes"}));

@@ -207,7 +207,7 @@ std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGu
     // and joins of texts) are made from those fields in memory: the engine worked each out on
     // every line of the month, most of the read's time.
     auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"), campos);
-    consulta << feitas->Enviada();
+    consulta << feitas->EnviadaSemTraducao();
     return feitas;
 }
 
@@ -261,17 +261,19 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     if (!passagens)
         doMes.removeAll(QStringLiteral("A.FONGRUPO"));
     const int colunasDoMes = static_cast<int>(doMes.size());
-    TComandoSql c;
-    c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
-    // The ledger's fields stored in WIN1252 come in it, untranslated (the same texts).
+    // The ledger's fields stored in WIN1252 come as their bytes, untranslated (the same texts).
     const QHash<QString, TCampoDaTabela> campos = CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE"));
     QList<int> emWin1252;
     for (int i = 0; i < colunasDoMes; ++i) {
-        const QString& coluna = doMes.at(i);
+        const QString coluna = doMes.at(i);
         const auto campo = coluna.startsWith(QLatin1String("A.")) ? campos.constFind(coluna.mid(2)) : campos.cend();
-        if (campo != campos.cend() && campo->tipo == TCampoDaTabela::Tipo::Texto && campo->conjunto == 53)
+        if (campo != campos.cend() && campo->tipo == TCampoDaTabela::Tipo::Texto && campo->conjunto == 53) {
             emWin1252 << i;
+            doMes[i] = CampoSemTraducao(coluna, coluna.mid(2), *campo);
+        }
     }
+    TComandoSql c;
+    c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
     std::unique_ptr<TColunasEmMemoria> colunasDoArquivo;
     if (comArquivo) {
         colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c, campos);

@@ -480,7 +480,7 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
                        "COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_SET_ID, 0), "
                        "CS.RDB$BYTES_PER_CHARACTER, COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0), "
                        "TRIM(CS.RDB$CHARACTER_SET_NAME), TRIM(CS.RDB$DEFAULT_COLLATE_NAME), "
-                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1) "
+                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1), COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
                        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                        "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
                        "WHERE RF.RDB$RELATION_NAME = ?"),
@@ -499,6 +499,7 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
             // VARCHAR of a character set of a byte a character (not NONE or OCTETS, sent untranslated).
             c.tipo = TCampoDaTabela::Tipo::Texto;
             c.conjunto = conjunto;
+            c.comprimento = l.value(10).toInt();
             const QString padrao = l.value(8).toString();
             c.comparaOsBytes = l.value(6).toInt() == 0 && (padrao.isEmpty() || padrao == l.value(7).toString());
         } else if ((tipo == 7 || tipo == 8 || tipo == 16) && escala == 0 && subtipo == 0) {
@@ -509,10 +510,18 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
     return campos;
 }
 
+QString CampoSemTraducao(const QString& campo, const QString& nome, const TCampoDaTabela& c)
+{
+    if (c.tipo != TCampoDaTabela::Tipo::Texto || c.conjunto != 53 || c.comprimento <= 0)
+        return campo + QStringLiteral(" AS ") + nome;
+    return QStringLiteral("CAST(%1 AS VARCHAR(%2) CHARACTER SET NONE) AS %3").arg(campo).arg(c.comprimento).arg(nome);
+}
+
 TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& alias,
                                      const QHash<QString, TCampoDaTabela>& campos)
 {
     m_enviada = lista;
+    m_semTraducao = lista;
     const std::optional<QList<TItem>> itens = campos.isEmpty() ? std::nullopt : itensDaLista(lista.sql);
     if (!itens)
         return;
@@ -538,7 +547,7 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     }
     // The columns sent as written, each with its parameters; a field sent alone is one the
     // columns made in memory read where they need it.
-    QStringList enviadas;
+    QStringList enviadas, semTraducao;
     QVariantList parametros;
     QHash<QString, int> camposEnviados;
     qsizetype parametro = 0;
@@ -551,15 +560,20 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
                 if (e.size() == 1 && e.first().tipo == TSimbolo::Tipo::Nome && e.first().valor.startsWith(prefixo)) {
                     const QString campo = e.first().valor.mid(prefixo.size());
                     camposEnviados.insert(campo, static_cast<int>(enviadas.size()));
-                    if (emWin1252(campo))
+                    if (emWin1252(campo)) {
                         m_textosEmWin1252 << static_cast<int>(enviadas.size());
+                        semTraducao << CampoSemTraducao(e.first().valor, n ? n->first : campo, campos.value(campo));
+                    }
                 }
             }
+            if (semTraducao.size() == enviadas.size())
+                semTraducao << item.texto;
             enviadas << item.texto;
             parametros << lista.parametros.mid(parametro, item.parametros);
         }
         parametro += item.parametros;
     }
+    m_semTraducao.sql = semTraducao.join(QStringLiteral(", "));
     if (enviadas.size() == itens->size())
         return;
     // The fields the made columns read that are not sent alone follow the sent columns.
@@ -569,6 +583,7 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
             return *it;
         const int i = static_cast<int>(enviadas.size() + camposAMais.size());
         camposAMais << prefixo + nome;
+        semTraducao << (emWin1252(nome) ? CampoSemTraducao(prefixo + nome, nome, campos.value(nome)) : prefixo + nome);
         camposEnviados.insert(nome, i);
         if (emWin1252(nome))
             m_textosEmWin1252 << i;
@@ -589,9 +604,12 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     }
     m_enviada.sql = (enviadas + camposAMais).join(QStringLiteral(", "));
     m_enviada.parametros = parametros;
+    m_semTraducao.sql = semTraducao.join(QStringLiteral(", "));
+    m_semTraducao.parametros = parametros;
     // Every column made of constants: the list is sent as written (a read sends some column).
     if (m_enviada.sql.isEmpty()) {
         m_enviada = lista;
+        m_semTraducao = lista;
         m_colunas.clear();
         m_feitas = 0;
         m_textosEmWin1252.clear();

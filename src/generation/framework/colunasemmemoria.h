@@ -35,7 +35,14 @@ struct TCampoDaTabela
     Tipo tipo = Tipo::Outro;
     bool comparaOsBytes = false; // its collation compares the bytes (the character set's own)
     int conjunto = 0;            // a text's character set (the engine's id: 53 is WIN1252)
+    int comprimento = 0;         // a text's length in characters
 };
+
+// The field `campo` ("A.X") as the column `nome`, a text stored in WIN1252 sent as its bytes
+// (cast to NONE, read as WIN1252: fb::Statement::setTextCharset): the engine of a UTF-8
+// connection converts each such text twice when it is asked in WIN1252, once when asked in
+// UTF-8, and not at all cast to NONE. Any other field as "campo AS nome".
+QString CampoSemTraducao(const QString& campo, const QString& nome, const TCampoDaTabela& c);
 
 // The fields of `tabela` by name (upper case), from the engine's catalogue.
 QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString& tabela);
@@ -54,6 +61,9 @@ public:
     // The columns sent to the engine: those not made in memory, in the list's order, then the
     // fields the others read that the list does not send as they are.
     const TComandoSql& Enviada() const { return m_enviada; }
+    // The same columns with the fields stored in WIN1252 sent as their bytes (CampoSemTraducao),
+    // each at its place of TextosEmWin1252, under the name the engine gives it in Enviada.
+    const TComandoSql& EnviadaSemTraducao() const { return m_semTraducao; }
     // How many of the list's columns are made in memory.
     int Feitas() const { return m_feitas; }
     // The places among the sent columns of the fields stored in WIN1252 (sent alone, as fields).
@@ -80,6 +90,7 @@ private:
     };
     QList<TColuna> m_colunas;
     TComandoSql m_enviada;
+    TComandoSql m_semTraducao;
     int m_feitas = 0;
     QList<int> m_textosEmWin1252;
 };

@@ -132,27 +132,37 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
     for (const int i : colunas.TextosEmWin1252())
         emWin1252 << i + 1;
     EXPECT_FALSE(emWin1252.isEmpty());
-    std::unique_ptr<ICursorConsulta> cursor = base.PercorrerTextosEmWin1252(
-        QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + resto, colunas.Enviada().parametros, emWin1252);
-    EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)), QStringList{"K"} + esperado.colunas);
     ASSERT_EQ(esperado.linhas.size(), 6);
-    QList<QVariant> lida;
-    for (const QList<QVariant>& e : esperado.linhas) {
-        ASSERT_TRUE(cursor->Proxima(lida));
-        QList<QVariant> linha;
-        colunas.Montar(lida, 1, linha);
-        ASSERT_EQ(linha.size(), e.size());
-        for (qsizetype i = 0; i < e.size(); ++i) {
-            SCOPED_TRACE(::testing::Message() << "line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
-            EXPECT_EQ(linha.at(i).isValid(), e.at(i).isValid());
-            EXPECT_EQ(linha.at(i).typeId(), e.at(i).typeId());
-            EXPECT_EQ(linha.at(i), e.at(i));
-            if (e.at(i).typeId() == QMetaType::QString) {
-                EXPECT_EQ(linha.at(i).toString().isNull(), e.at(i).toString().isNull());
+    // The sent columns read as the journal reads them, each row made equal to the query's alone.
+    const auto lerIgual = [&](const TComandoSql& enviada, const char* como) {
+        SCOPED_TRACE(como);
+        std::unique_ptr<ICursorConsulta> cursor = base.PercorrerTextosEmWin1252(
+            QStringLiteral("SELECT A.K, ") + enviada.sql + resto, enviada.parametros, emWin1252);
+        EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)),
+                  QStringList{"K"} + esperado.colunas);
+        QList<QVariant> lida;
+        for (const QList<QVariant>& e : esperado.linhas) {
+            ASSERT_TRUE(cursor->Proxima(lida));
+            QList<QVariant> linha;
+            colunas.Montar(lida, 1, linha);
+            ASSERT_EQ(linha.size(), e.size());
+            for (qsizetype i = 0; i < e.size(); ++i) {
+                SCOPED_TRACE(::testing::Message() << "line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
+                EXPECT_EQ(linha.at(i).isValid(), e.at(i).isValid());
+                EXPECT_EQ(linha.at(i).typeId(), e.at(i).typeId());
+                EXPECT_EQ(linha.at(i), e.at(i));
+                if (e.at(i).typeId() == QMetaType::QString) {
+                    EXPECT_EQ(linha.at(i).toString().isNull(), e.at(i).toString().isNull());
+                }
             }
         }
-    }
-    EXPECT_FALSE(cursor->Proxima(lida));
+        EXPECT_FALSE(cursor->Proxima(lida));
+    };
+    lerIgual(colunas.Enviada(), "asked in WIN1252");
+    // The WIN1252 fields sent as their bytes: the same names and rows.
+    EXPECT_NE(colunas.EnviadaSemTraducao().sql, colunas.Enviada().sql);
+    EXPECT_EQ(colunas.EnviadaSemTraducao().parametros, colunas.Enviada().parametros);
+    lerIgual(colunas.EnviadaSemTraducao(), "as bytes");
 }
 
 TEST(ColumnsInMemory, WithoutTheTablesFieldsEveryColumnIsSent)

@@ -189,11 +189,12 @@ QList<Column> describe(IMessageMetadata* m)
 
 constexpr int Win1252 = 53; // the character set's Firebird id
 
-// WIN1252's bytes 0x80 to 0x9F; U+FFFD for the five it leaves undefined (the engine sends
-// none of them: a field's byte the set does not define comes as a NUL, as in UTF-8).
-constexpr char16_t Win1252De80[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+// WIN1252's bytes 0x80 to 0x9F; a NUL for the five it leaves undefined, as the engine sends a
+// field's byte the set does not define in WIN1252 and in UTF-8 (a field cast to NONE comes with
+// the byte itself).
+constexpr char16_t Win1252De80[32] = {0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                      0x2039, 0x0152, 0x0000, 0x017D, 0x0000, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178};
 
 // A text of the message in its character set: NONE as Latin-1, WIN1252 (a column asked in it,
 // setTextCharset) by its table; any other in the connection's, UTF-8.
@@ -782,16 +783,30 @@ void Statement::setTextCharset(const QList<int>& columns, int charset)
     if (charset != Win1252)
         throw Error(QStringLiteral("Conjunto de caracteres %1 não suportado nas colunas de texto").arg(charset));
     d->closeCursor();
+    // A text the query casts to NONE (a WIN1252 field's bytes, untouched by the engine) is only
+    // read as WIN1252: the engine already sends it as it is.
+    QList<int> emOutro;
+    for (const int i : columns) {
+        if (i < 0 || i >= d->columns.size())
+            throw Error(QStringLiteral("Coluna %1 inexistente").arg(i));
+        Column& c = d->columns[i];
+        if ((c.type != SqlType::VarChar && c.type != SqlType::Char) || c.charset == 1)
+            throw Error(QStringLiteral("A coluna %1 não é de texto").arg(c.name));
+        if (c.charset == 0)
+            c.charset = charset;
+        else if (c.charset != charset)
+            emOutro << i;
+    }
+    if (emOutro.isEmpty()) {
+        readLayout(*d);
+        return;
+    }
     call([&](ThrowStatusWrapper* s) {
         IMetadataBuilder* b = d->outMeta->getBuilder(s);
         IMessageMetadata* m = nullptr;
         try {
-            for (const int i : columns) {
-                if (i < 0 || i >= d->columns.size())
-                    throw Error(QStringLiteral("Coluna %1 inexistente").arg(i));
+            for (const int i : emOutro) {
                 Column& c = d->columns[i];
-                if ((c.type != SqlType::VarChar && c.type != SqlType::Char) || c.charset <= 1)
-                    throw Error(QStringLiteral("A coluna %1 não é de texto").arg(c.name));
                 b->setCharSet(s, unsigned(i), unsigned(charset));
                 b->setLength(s, unsigned(i), unsigned(c.charLength));
                 c.charset = charset;

@@ -350,18 +350,28 @@ TEST_P(FbValues, TextsAskedInTheFieldsCharacterSetReadAsTheConnectionsDo)
     win.setTextCharset({0, 1}, 53);
     EXPECT_THROW(win.setTextCharset({3}, 53), fb::Error); // not a text
     EXPECT_THROW(win.setTextCharset({0}, 4), fb::Error);  // only WIN1252 is read
-    utf8.execute();
-    win.execute();
     QList<QVariant> a, b;
-    for (int linha = 1; linha <= 3; ++linha) {
-        SCOPED_TRACE(linha);
-        ASSERT_TRUE(utf8.fetchVariants(a));
-        ASSERT_TRUE(win.fetchVariants(b));
-        EXPECT_EQ(a, b);
-        for (qsizetype i = 0; i < a.size(); ++i)
-            EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
-    }
-    EXPECT_FALSE(win.fetchVariants(b));
+    // Every row of `lida` equal to the connection's UTF-8 read, value and type.
+    const auto iguais = [&](Statement& lida) {
+        utf8.execute();
+        lida.execute();
+        for (int linha = 1; linha <= 3; ++linha) {
+            SCOPED_TRACE(linha);
+            ASSERT_TRUE(utf8.fetchVariants(a));
+            ASSERT_TRUE(lida.fetchVariants(b));
+            EXPECT_EQ(a, b);
+            for (qsizetype i = 0; i < a.size(); ++i)
+                EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
+        }
+        EXPECT_FALSE(lida.fetchVariants(b));
+    };
+    iguais(win);
+    // The same fields cast to NONE (their bytes, untranslated) and read as WIN1252: the same values.
+    const QString comoBytes = QStringLiteral("SELECT CAST(W AS VARCHAR(300) CHARACTER SET NONE), "
+                                             "CAST(C AS CHAR(6) CHARACTER SET NONE), U, N, W || '.' FROM TEXTOS ORDER BY ID");
+    Statement bytes(tx(), comoBytes);
+    bytes.setTextCharset({0, 1}, 53);
+    iguais(bytes);
     // Undefined bytes reach the field only through a connection of the character set NONE.
     {
         fb::ConnectParams p = database().params();
@@ -382,6 +392,12 @@ TEST_P(FbValues, TextsAskedInTheFieldsCharacterSetReadAsTheConnectionsDo)
     ASSERT_TRUE(winCrua.fetchVariants(b));
     EXPECT_EQ(a, b);
     EXPECT_EQ(b.value(0).toString(), QString::fromUtf16(u"x\u0000y\u0000", 4));
+    // Cast to NONE they come as the bytes themselves, read as the NULs the engine sends.
+    Statement bytesCrua(tx(), comoBytes + QStringLiteral(" ROWS 4 TO 4"));
+    bytesCrua.setTextCharset({0}, 53);
+    bytesCrua.execute();
+    ASSERT_TRUE(bytesCrua.fetchVariants(b));
+    EXPECT_EQ(a, b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FbValues, fbtest::bothPaths(), fbtest::PathParamName());
