@@ -372,11 +372,11 @@ TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
             // the record Alterar edits is the one the list shows as current
             EXPECT_EQ(p->dataSet()->recNo(), alvo);
             clica(p->btnConfirma());
-            // the demo's laws of the budget and the plan, and its documents of the planning
-            // pieces, are rows of their own subsystems, without the dates, the PDF or the
-            // publication the screens ask for: refused by name, and left as read
-            if (classe != QLatin1String("TFrmLeiManual2") && classe != QLatin1String("TFrmDocumentosDiversos"))
+            // the demo's laws of the budget and the plan are rows of their own subsystems, without
+            // the dates, the PDF or the publication the screen asks for: refused by name, and left as read
+            if (classe != QLatin1String("TFrmLeiManual2")) {
                 EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
+            }
             if (p->btnConfirma()->isEnabled())
                 p->fechar();
             EXPECT_EQ(linhas(tabela), antes) << "saved unchanged";
