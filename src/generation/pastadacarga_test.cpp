@@ -187,8 +187,9 @@ TEST_F(PastaDaCargaTest, ReRunsOfSomeLayoutsTakeAwayOnlyWhatTheyReplace)
         EXPECT_EQ(depois.keys(), antes.keys()) << "nothing taken away, nothing added";
         for (auto i = antes.cbegin(); i != antes.cend(); ++i) {
             const bool reescrito = c.escritos.contains(i.key()) || (c.assinada && i.key() == NomeArquivoHash);
-            if (!reescrito)
+            if (!reescrito) {
                 EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+            }
         }
         const std::optional<TPacoteRegistrado> registro = pacote(f, CargaMarco);
         ASSERT_TRUE(registro.has_value());
@@ -225,8 +226,9 @@ TEST_F(PastaDaCargaTest, ReRunsOfSomeLayoutsTakeAwayOnlyWhatTheyReplace)
         esperados.removeOne(QStringLiteral("LEI_202603_00002.PDF"));
         EXPECT_EQ(depois.keys(), esperados);
         for (const QString& nome : esperados)
-            if (nome != QLatin1String("LEI.XML") && nome != QLatin1String("LEI_202603_00001.PDF"))
+            if (nome != QLatin1String("LEI.XML") && nome != QLatin1String("LEI_202603_00001.PDF")) {
                 EXPECT_EQ(depois.value(nome), antes.value(nome)) << nome.toStdString();
+            }
         EXPECT_FALSE(depois.value(QStringLiteral("LEI.XML")).contains("LEI_202603_00002.PDF"));
         EXPECT_TRUE(texto.contains(QStringLiteral("A\tGERACAO.00009\t\t0\tEsta geração foi feita sem assinatura e não "
                                                   "substituiu o arquivo HASH_ARQUIVOS_XMLS.TXT da pasta %1, que valida o "
@@ -248,8 +250,9 @@ TEST_F(PastaDaCargaTest, ReRunsOfSomeLayoutsTakeAwayOnlyWhatTheyReplace)
         if (i.key().endsWith(QLatin1String(".XML")))
             xmls += i.value();
     for (const QString& nome : final.keys())
-        if (nome.endsWith(QLatin1String(".PDF")) && nome != QLatin1String("PARECER_CONTADOR.PDF"))
+        if (nome.endsWith(QLatin1String(".PDF")) && nome != QLatin1String("PARECER_CONTADOR.PDF")) {
             EXPECT_TRUE(xmls.contains(nome.toUtf8())) << nome.toStdString() << " is named by no XML of the packet";
+        }
     const std::optional<TPacoteRegistrado> novo = pacote(f, CargaMarco);
     ASSERT_TRUE(novo.has_value());
     EXPECT_EQ(DiferencasDoPacote(f, *novo), QStringList{QStringLiteral("PARECER_CONTADOR.PDF não faz parte do pacote")});
@@ -436,8 +439,9 @@ TEST_F(PastaDaCargaTest, ARecordOfAnEarlierVersionVouchesForNoLoadAndGoesWithThe
     const QMap<QString, QByteArray> depois = bytesDaPasta(f);
     EXPECT_EQ(depois.keys(), antes.keys());
     for (auto i = antes.cbegin(); i != antes.cend(); ++i)
-        if (i.key() != QLatin1String("AGENCIA.XML"))
+        if (i.key() != QLatin1String("AGENCIA.XML")) {
             EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+        }
     QList<TPacoteRegistrado> r = registros();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r.first().carga, QString());

@@ -447,10 +447,10 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
                                  "'2026-03-18', '1', '2026-03-24')"));
     inst->executa(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, LICITACAO, DTENVIO_TCE) VALUES "
                                  "(22, 2, 1, 'CV 002/2026', '2026-03-24')"));
-    const QString pasta = inst->saida + TiposCarga::EnvioImediato + QDir::separator();
-    auto bytes = [&pasta] {
+    const QString pastaEnvio = inst->saida + TiposCarga::EnvioImediato + QDir::separator();
+    auto bytes = [&pastaEnvio] {
         QStringList r;
-        for (const QFileInfo& i : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        for (const QFileInfo& i : QDir(pastaEnvio).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
             QFile a(i.filePath());
             r << i.fileName() + u'=' + QString::fromLatin1(a.open(QIODevice::ReadOnly) ? a.readAll().toHex() : "?");
         }
@@ -505,7 +505,7 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
                                             "leiautes gerados, ou acrescentaria outros ao pacote, e a pasta deixaria de poder "
                                             "ser enviada ao TCE com ele.\r\rDeseja gerar os arquivos desta carga nessa pasta "
                                             "mesmo assim?")
-                                 .arg(QDir::toNativeSeparators(pasta));
+                                 .arg(QDir::toNativeSeparators(pastaEnvio));
     EXPECT_EQ(perguntas, (QStringList{pergunta, pergunta}));
     // "Sim": the send of 24/03 written and vouched for there, its bid sent; 10/03's record vouches for nothing now
     EXPECT_EQ(enviada(22), QStringLiteral("S"));
@@ -513,13 +513,13 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
     fb::Attachment att(inst->parametros_());
     TBaseGeracaoFb base(att);
     const std::optional<TPacoteRegistrado> de2403
-        = base.PacoteDaPasta(pasta, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|24.03.2026|AND P.DB = 2"));
+        = base.PacoteDaPasta(pastaEnvio, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|24.03.2026|AND P.DB = 2"));
     ASSERT_TRUE(de2403.has_value());
-    EXPECT_EQ(DiferencasDoPacote(pasta, *de2403), QStringList());
+    EXPECT_EQ(DiferencasDoPacote(pastaEnvio, *de2403), QStringList());
     const std::optional<TPacoteRegistrado> de1003
-        = base.PacoteDaPasta(pasta, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 2"));
+        = base.PacoteDaPasta(pastaEnvio, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 2"));
     ASSERT_TRUE(de1003.has_value());
-    EXPECT_TRUE(DiferencasDoPacote(pasta, *de1003).contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT foi alterado")));
+    EXPECT_TRUE(DiferencasDoPacote(pastaEnvio, *de1003).contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT foi alterado")));
 }
 
 // The README's pictures, by hand only (skipped unless ORVEK_CAPTURA_PROGRAMA names the folder

@@ -60,10 +60,10 @@ struct OpcoesInstalacao
     // and no password); through the server, a login other than SYSDBA logs in with `senha`
     // (SYSDBA there is the test server's own login).
     QString usuario = QStringLiteral("SYSDBA");
-    QString senha;
+    QString senha{};
     // The folder the installation is laid out in (empty: a temporary folder of its own); a
     // folder given here is the caller's to empty.
-    QString raiz;
+    QString raiz{};
 };
 
 class InstalacaoPrograma

@@ -163,7 +163,7 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     const QStringList foraDoPacote
         = selo.arquivos.trimmed().isEmpty()
               ? QStringList()
-              : ArquivosForaDoPacote(DiferencasDoPacote(pasta, TPacoteRegistrado{arquivos, selo.hash}, false));
+              : ArquivosForaDoPacote(DiferencasDoPacote(pasta, TPacoteRegistrado{arquivos, selo.hash, QString()}, false));
     const QString inicio = QStringLiteral("A geração anterior nesta base de dados%1 foi interrompida depois que a base "
                                           "de dados guardou o que ela alterou e antes de gravar o arquivo %2 na pasta %3")
                                .arg(quem.isEmpty() ? QString() : QStringLiteral(" (") + quem + QLatin1Char(')'),

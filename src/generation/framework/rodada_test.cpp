@@ -672,11 +672,11 @@ QStringList diferencasDoRegistro(const fb::ConnectParams& p, const QString& past
     if (pacotes.size() == 1)
         return DiferencasDoPacote(pasta, pacotes.first());
     QStringList todas;
-    for (const TPacoteRegistrado& p : pacotes) {
-        const QStringList d = DiferencasDoPacote(pasta, p);
+    for (const TPacoteRegistrado& registrado : pacotes) {
+        const QStringList d = DiferencasDoPacote(pasta, registrado);
         if (d.isEmpty())
             return {};
-        todas << p.carga + QStringLiteral(": ") + d.join(QStringLiteral("; "));
+        todas << registrado.carga + QStringLiteral(": ") + d.join(QStringLiteral("; "));
     }
     return todas;
 }
