@@ -913,4 +913,47 @@ TEST_F(JornadaTelas, JustificativaExcluidaEhALinhaAlcancadaPelaSeta)
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT LIST(MES) FROM ZOVEV_NAOENVIO WHERE DB = 2")).toStringOrEmpty(), restante);
 }
 
+// 13.00: an amount typed with a letter is refused by the frame naming its field, with nothing
+// stored; the same risk with the amount typed right is saved and reaches the planning load's risks
+// file with that amount, as our reader and the independent one read it.
+TEST_F(JornadaTelas, ValorRecusadoPeloTipoNaoEhGuardadoEOCorrigidoChegaAoArquivo)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QString pastaRodada;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmLdoRisco");
+        ASSERT_TRUE(t);
+        auto& s = static_cast<TFrmLdoRisco&>(*t);
+        clica(s.btnIncluir());
+        QComboBox* cb = s.cbTipo();
+        const int alvo = cb->findText(QStringLiteral("Demandas judiciais"));
+        ASSERT_GE(alvo, 0);
+        cb->setFocus();
+        while (cb->currentIndex() < alvo)
+            QTest::keyClick(cb, Qt::Key_Down);
+        digita(t->findChild<QLineEdit*>(QStringLiteral("DbPassivo")), QStringLiteral("Acoes trabalhistas"));
+        digita(t->findChild<QLineEdit*>(QStringLiteral("DbProvidencia")), QStringLiteral("Reserva de contingencia"));
+        QLineEdit* valor = t->findChild<QLineEdit*>(QStringLiteral("DbValor"));
+        ASSERT_TRUE(valor);
+        digita(valor, QStringLiteral("15a000,00"));
+        rec.limpa();
+        clica(s.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_TRUE(rec.ultima().texto.endsWith(QStringLiteral("Valor: 15a000,00 não é um número válido!!!")))
+            << rec.ultima().texto.toStdString();
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LDORISCO WHERE DB = 2")).toStringOrEmpty(),
+                  QStringLiteral("0"));
+        digita(valor, QStringLiteral("150000,00"));
+        rec.limpa();
+        clica(s.btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        pastaRodada = gera(principal, TiposCarga::PecasPlanejamento, 0, {QStringLiteral("LDO_ARF_PASSIVO_RISCOS")}, true);
+    });
+    EXPECT_EQ(codigo, 0);
+    const QString arquivo = pastaRodada + QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML");
+    EXPECT_EQ(valoresNoArquivo(arquivo, QStringLiteral("LARFPR_DescricaoPassivo")),
+              QStringList{QStringLiteral("Acoes trabalhistas")});
+    EXPECT_EQ(valoresNoArquivo(arquivo, QStringLiteral("LARFPR_Valor")), QStringList{QStringLiteral("150000.00")});
+}
+
 } // namespace teste_jornadasdigitacao
