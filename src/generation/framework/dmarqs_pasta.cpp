@@ -266,6 +266,24 @@ bool mesmoCaminho(const QString& a, const QString& b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+// The attribute values of an XML that end in ".pdf" (any case), in one pass over its bytes: a
+// month's journal is tens of megabytes, read once however many PDFs the folder holds.
+QSet<QString> PdfsCitados(const QByteArray& conteudo)
+{
+    QSet<QString> nomes;
+    qsizetype inicio = conteudo.indexOf('"');
+    while (inicio >= 0) {
+        const qsizetype fim = conteudo.indexOf('"', inicio + 1);
+        if (fim < 0)
+            break;
+        const QByteArrayView valor(conteudo.constData() + inicio + 1, fim - inicio - 1);
+        if (valor.size() > 4 && valor.last(4).compare(".pdf", Qt::CaseInsensitive) == 0)
+            nomes.insert(QString::fromUtf8(valor));
+        inicio = conteudo.indexOf('"', fim + 1);
+    }
+    return nomes;
+}
+
 } // namespace
 
 bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro)
@@ -477,11 +495,10 @@ void TDmArqs::RemoverPdfsDosArquivosDaRodada()
         QFile f(xml.filePath());
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray conteudo = f.readAll();
+        const QSet<QString> citados = PdfsCitados(f.readAll());
         for (const QFileInfo& pdf : pdfs) {
             const QString nome = pdf.fileName();
-            if (!candidatos.contains(nome) && !m_saida.Pendente(m_rodada.pastaSaida + nome)
-                && conteudo.contains(QByteArray(QByteArray(1, '"') + nome.toUtf8() + '"')))
+            if (!candidatos.contains(nome) && !m_saida.Pendente(m_rodada.pastaSaida + nome) && citados.contains(nome))
                 candidatos << nome;
         }
     }
