@@ -337,16 +337,16 @@ TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
             << e.classe << "." << e.campo;
 }
 
-// Every screen of the list on the frame with two rows or more: each row reached by the arrow keys,
-// and the first and last reached by a click, is the one Alterar edits and the boxes show; confirmed
-// with nothing changed, the table stays as it was. Every demo row of the screens is so saved.
+// Every screen of the list on the frame that lists a row: each row reached by the arrow keys, and
+// the first and last reached by a click, is the one Alterar edits and the boxes show; confirmed
+// with nothing changed, the table stays as it was. Every demo row the screens list is so saved.
 TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
 {
     QStringList percorridas;
     percorreLista([&](const QString& classe, QDialog& tela) {
         QDialog* t = &tela;
         auto* p = qobject_cast<TFrmCadastroPrev*>(t);
-        if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() < 2)
+        if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() == 0)
             return;
         const QString tabela = tabelaDe(*p->dataSet());
         const QStringList antes = linhas(tabela);
@@ -398,9 +398,10 @@ TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
         percorridas << classe;
         p->fechar();
     });
-    // screens whose demo rows are two or more: a sweep that reached none of them proves nothing
+    // screens the demo gives rows, several or one: a sweep that reached none of them proves nothing
     for (const char* c : {"TFrmConselho", "TFrmConselhoMembro", "TFrmDividaPublica", "TFrmLdoRisco", "TFrmRPPSPol",
-                          "TFrmRPPSParc", "TFrmRPPS_RN_Aliq", "TFrmLeiManual2", "TFrmCadResp", "TFrmDocumentosDiversos"})
+                          "TFrmRPPSParc", "TFrmRPPS_RN_Aliq", "TFrmLeiManual2", "TFrmCadResp", "TFrmDocumentosDiversos",
+                          "TFrmRPPSDevidoPago", "TfrmRPPSDevidoAnulado", "TFrmRPPSParcMov", "TFrmRPPSAdm"})
         EXPECT_TRUE(percorridas.contains(QLatin1String(c))) << c;
 }
 
