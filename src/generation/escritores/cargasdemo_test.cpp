@@ -17,6 +17,7 @@
 #include "generation/framework/hasharquivos.h"
 #include "generation/partidageracao.h"
 #include "support/cargasdemoteste.h"
+#include "support/qstringprintteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QDir>
@@ -414,24 +415,13 @@ const TLeisDaCarga LeisDasCargas[] = {
     {"CARGA MENSAL", "11", 3, "", ""},
 };
 
-class LeisDaDemo2026 : public ::testing::Test
+void PrintTo(const TLeisDaCarga& c, std::ostream* os)
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
+    *os << c.tipo << " " << c.mes << " entidade " << c.entidade;
+}
 
-fbtest::TempDatabase* LeisDaDemo2026::db = nullptr;
+class LeisDaDemo2026 : public cargasdemo::TesteDemoDoAno<2026, TLeisDaCarga>
+{};
 
 // The values of one attribute of each row of a file, in the file's order.
 QStringList valoresDe(const QByteArray& xml, const QString& atributo)
@@ -444,36 +434,35 @@ QStringList valoresDe(const QByteArray& xml, const QString& atributo)
     return r;
 }
 
-TEST_F(LeisDaDemo2026, EachLawGoesInTheLoadsOfItsDates)
+TEST_P(LeisDaDemo2026, EachLawGoesInTheLoadsOfItsDates)
 {
-    for (const TLeisDaCarga& c : LeisDasCargas) {
-        const QString tipo = QString::fromUtf8(c.tipo);
-        SCOPED_TRACE(QStringLiteral("%1 %2 entidade %3").arg(tipo, QLatin1String(c.mes)).arg(c.entidade).toStdString());
-        QStringList tags{QStringLiteral("LEI")};
-        if (c.alteradas)
-            tags << QStringLiteral("LEI_ALTERADA");
-        QTemporaryDir pasta;
-        ASSERT_TRUE(pasta.isValid());
-        fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-        fbtest::PedidoGeracao p{tipo, QString::number(c.entidade), QString::fromLatin1(c.mes), tags};
-        p.particao = 1;
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
-        ASSERT_TRUE(rodada.resultado);
-        EXPECT_EQ(valoresDe(ler(rodada.saida + QStringLiteral("LEI.XML")), QStringLiteral("LEI_Numero")).join(u' '),
-                  QString::fromLatin1(c.leis));
-        if (!c.alteradas)
-            continue;
-        const QByteArray alterada = ler(rodada.saida + QStringLiteral("LEI_ALTERADA.XML"));
-        const QStringList alteradas = valoresDe(alterada, QStringLiteral("Lei_Numero"));
-        const QStringList alterantes = valoresDe(alterada, QStringLiteral("Lei_NumeroAltera"));
-        QStringList pares;
-        for (int i = 0; i < alteradas.size(); ++i)
-            pares << alteradas.at(i) + QLatin1Char('>') + alterantes.value(i);
-        EXPECT_EQ(pares.join(u' '), QString::fromLatin1(c.alteradas));
-    }
+    const TLeisDaCarga& c = GetParam();
+    QStringList tags{QStringLiteral("LEI")};
+    if (c.alteradas)
+        tags << QStringLiteral("LEI_ALTERADA");
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    fbtest::PedidoGeracao p{QString::fromUtf8(c.tipo), QString::number(c.entidade), QString::fromLatin1(c.mes), tags};
+    p.particao = 1;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(valoresDe(ler(rodada.saida + QStringLiteral("LEI.XML")), QStringLiteral("LEI_Numero")).join(u' '),
+              QString::fromLatin1(c.leis));
+    if (!c.alteradas)
+        return;
+    const QByteArray alterada = ler(rodada.saida + QStringLiteral("LEI_ALTERADA.XML"));
+    const QStringList alteradas = valoresDe(alterada, QStringLiteral("Lei_Numero"));
+    const QStringList alterantes = valoresDe(alterada, QStringLiteral("Lei_NumeroAltera"));
+    QStringList pares;
+    for (int i = 0; i < alteradas.size(); ++i)
+        pares << alteradas.at(i) + QLatin1Char('>') + alterantes.value(i);
+    EXPECT_EQ(pares.join(u' '), QString::fromLatin1(c.alteradas));
 }
+
+INSTANTIATE_TEST_SUITE_P(CadaCarga, LeisDaDemo2026, ::testing::ValuesIn(LeisDasCargas));
 
 // Every load of the layout, each for every entity of the demo.
 std::vector<Carga> CargasDaDemo()
