@@ -357,7 +357,8 @@ TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
         for (int r = 1; r < n; ++r)
             alvos.append({r, false});
         alvos.append({0, true});
-        alvos.append({n - 1, true});
+        if (n > 1)
+            alvos.append({n - 1, true});
         for (const auto& [alvo, porClique] : alvos) {
             SCOPED_TRACE((porClique ? "click on row " : "keys to row ") + std::to_string(alvo));
             t->activateWindow();
