@@ -413,6 +413,47 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
 }
 
+// 01.01 on the demo (partition 1): the new unit's law 31, altered and confirmed with nothing
+// changed, stays as the demo holds it and goes in May's load, the month it was registered in,
+// with the PDF the demo keeps in the row under the name the screen proposed.
+TEST_F(Jornada, LeiDaDemoGravadaSemMudarVaiNaCargaDoMesDoCadastro)
+{
+    fbtest::OpcoesInstalacao o;
+    o.debugDB = QStringLiteral("1");
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(o);
+    const QString lei = QStringLiteral("SELECT * FROM ZOVEV_LEI WHERE DB = 1 AND LEI_NUMERO = '00031'");
+    const QStringList antes = inst->linhas(lei);
+    ASSERT_EQ(antes.size(), 1);
+    QString pastaRodada;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        {
+            auto t = tela(principal, "TFrmLeiManual2");
+            ASSERT_TRUE(t);
+            auto& tl = static_cast<TFrmLeiManual2&>(*t);
+            ASSERT_TRUE(tl.dataSet()->locate(QStringLiteral("LEI_NUMERO"), QStringLiteral("00031")));
+            rec.limpa();
+            clica(tl.btnAlterar());
+            clica(tl.btnConfirma());
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            EXPECT_FALSE(tl.btnConfirma()->isEnabled());
+        }
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 5, {QStringLiteral("LEI")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->linhas(lei), antes);
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
+                   {{{"LEI_Numero", "00031/2026"},
+                     {"LEI_EsferaOrigem", "3"},
+                     {"LEI_Natureza", "5"},
+                     {"LEI_DataAprovacao", "05/03/2026"},
+                     {"LEI_Altera", "N"},
+                     {"LEI_NomeArqPDF", "LEI_202603_00031.PDF"},
+                     {"LEI_DataPublicacao", "06/03/2026"},
+                     {"LEI_VeicComunicacao", QStringLiteral("DIÁRIO OFICIAL DE CONTAS DO TCE-MT")}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00031.PDF")),
+              QByteArray("%PDF-1.4 Lei 00031/2026 - departamento de pavimentacao"));
+}
+
 // A login that may not read the exercise's tables (Usuario_Banco of ORVEK9.INI): the program says
 // so in the one Portuguese message the headless tool gives, and ends with code 1, no main window,
 // no uncaught exception.

@@ -33,6 +33,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_jornadascampos {
@@ -335,27 +337,34 @@ TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
             << e.classe << "." << e.campo;
 }
 
-// Every screen of the list on the frame with two rows or more: the row reached by the arrow keys,
-// and then the one reached by a click, is the one Alterar edits and the boxes show; confirmed with
-// nothing changed, the table stays as it was.
+// Every screen of the list on the frame that lists a row: each row reached by the arrow keys, and
+// the first and last reached by a click, is the one Alterar edits and the boxes show; confirmed
+// with nothing changed, the table stays as it was. Every demo row the screens list is so saved.
 TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
 {
     QStringList percorridas;
     percorreLista([&](const QString& classe, QDialog& tela) {
         QDialog* t = &tela;
         auto* p = qobject_cast<TFrmCadastroPrev*>(t);
-        if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() < 2)
+        if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() == 0)
             return;
         const QString tabela = tabelaDe(*p->dataSet());
         const QStringList antes = linhas(tabela);
         QTableView* g = p->grade();
-        for (const bool porClique : {false, true}) {
-            SCOPED_TRACE(porClique ? "click" : "keys");
+        const int n = p->dataSet()->recordCount();
+        // (row, by a click): every row after the first by the keys, the first and the last by a click
+        QList<std::pair<int, bool>> alvos;
+        for (int r = 1; r < n; ++r)
+            alvos.append({r, false});
+        alvos.append({0, true});
+        if (n > 1)
+            alvos.append({n - 1, true});
+        for (const auto& [alvo, porClique] : alvos) {
+            SCOPED_TRACE((porClique ? "click on row " : "keys to row ") + std::to_string(alvo));
             t->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(t));
             if (p->paginas() && p->paginas()->isTabVisible(0))
                 p->paginas()->setCurrentIndex(0);
-            const int alvo = porClique ? 0 : 1;
             if (porClique) {
                 const QModelIndex i = g->model()->index(alvo, 0);
                 g->scrollTo(i);
@@ -363,7 +372,8 @@ TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
             } else {
                 g->setFocus();
                 g->setCurrentIndex(g->model()->index(0, 0));
-                QTest::keyClick(g, Qt::Key_Down);
+                for (int r = 0; r < alvo; ++r)
+                    QTest::keyClick(g, Qt::Key_Down);
             }
             QCoreApplication::processEvents();
             ASSERT_EQ(g->currentIndex().row(), alvo);
@@ -372,21 +382,27 @@ TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
             // the record Alterar edits is the one the list shows as current
             EXPECT_EQ(p->dataSet()->recNo(), alvo);
             clica(p->btnConfirma());
-            // the demo's laws of the budget and the plan are rows of their own subsystems, without
-            // the dates, the PDF or the publication the screen asks for: refused by name, and left as read
-            if (classe != QLatin1String("TFrmLeiManual2")) {
-                EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
-            }
+            EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
             if (p->btnConfirma()->isEnabled())
                 p->fechar();
-            EXPECT_EQ(linhas(tabela), antes) << "saved unchanged";
+            // the rows that changed, as they were and as they are (a table's BLOBs make the whole long)
+            const QStringList depois = linhas(tabela);
+            QStringList mudadas;
+            for (const QString& l : antes)
+                if (!depois.contains(l))
+                    mudadas << QStringLiteral("- ") + l.left(400);
+            for (const QString& l : depois)
+                if (!antes.contains(l))
+                    mudadas << QStringLiteral("+ ") + l.left(400);
+            EXPECT_TRUE(depois == antes) << "saved unchanged:\n" << mudadas.join(u'\n').toStdString();
         }
         percorridas << classe;
         p->fechar();
     });
-    // screens whose demo rows are two or more: a sweep that reached none of them proves nothing
+    // screens the demo gives rows, several or one: a sweep that reached none of them proves nothing
     for (const char* c : {"TFrmConselho", "TFrmConselhoMembro", "TFrmDividaPublica", "TFrmLdoRisco", "TFrmRPPSPol",
-                          "TFrmRPPSParc", "TFrmRPPS_RN_Aliq"})
+                          "TFrmRPPSParc", "TFrmRPPS_RN_Aliq", "TFrmLeiManual2", "TFrmCadResp", "TFrmDocumentosDiversos",
+                          "TFrmRPPSDevidoPago", "TfrmRPPSDevidoAnulado", "TFrmRPPSParcMov", "TFrmRPPSAdm"})
         EXPECT_TRUE(percorridas.contains(QLatin1String(c))) << c;
 }
 

@@ -34,9 +34,17 @@ UPDATE PLA_PPAACOES A SET
   WHERE A.DB = 1;
 
 INSERT INTO AUTORCAM (DB, LEI, TIPOLEI, FASE, DTLEI, DTVIG) VALUES (1, '1262', 'LDO', 'Aprovada', '2025-09-15', '2026-01-01');
-INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1, '01262', '2025', '06');
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATAAPROVACAO, DATACADASTRO, LEI_ALTERA,
+                       LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO, NOME_ARQDIGITAL_TCE, TPARQDIGITAL, ARQDIGITAL)
+VALUES (1, 1, '01262', '2025', '3-Municipal', '06-Diretrizes Orçamentárias', '2025-09-15', '2025-09-22', 'N', '2025-09-16',
+        'DIÁRIO OFICIAL DE CONTAS DO TCE-MT', 'LEI_202509_01262.PDF', 'PDF', '%PDF-1.4 Lei 01262/2025 - diretrizes orcamentarias');
 INSERT INTO AUTORCAM (DB, LEI, TIPOLEI, FASE, DTLEI, DTVIG) VALUES (1, '40', 'ALT', 'Aprovada', '@ANO@-03-12', '@ANO@-03-20');
-INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (1, 1, '00040', '@ANO@', '07');
+-- Law 40 registered again under the plan's nature, with the dates and publication of the budget
+-- law's row (the first, whose values the court files send) and the PDF name the screen proposes.
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATAAPROVACAO, DATACADASTRO, LEI_ALTERA,
+                       LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO, NOME_ARQDIGITAL_TCE, TPARQDIGITAL, ARQDIGITAL)
+VALUES (1, 1, '00040', '@ANO@', '3-Municipal', '07-Plano Plurianual e Créditos', '@ANO@-01-02', '@ANO@-01-05', 'N', '@ANO@-01-03',
+        'DIÁRIO OFICIAL DE CONTAS DO TCE-MT', 'LEI_@ANO@01_00040.PDF', 'PDF', '%PDF-1.4 Lei 00040/@ANO@ - orcamento anual');
 
 -- The alteration of March: programme 0004 with the activity 2003.
 INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES (1, '0004', 'Esporte e Lazer', 'Ampliar a oferta de esporte', '1');

@@ -5,9 +5,11 @@ UPDATE ZOVEV_RPPS_POL SET MES = '01', NUMDOC = '1', TPARQDIGITAL = 'PDF' WHERE C
 UPDATE ZOVEV_RPPS_POL SET MES = '03', NUMDOC = '2', TPARQDIGITAL = 'PDF' WHERE CODIGO = 3602;
 UPDATE ZOVEV_RPPS_AVAL SET NUMDOC = '1', TPARQDIGITAL = 'PDF' WHERE CODIGO = 3601;
 UPDATE ZOVEV_RPPS_RESERVA SET ANO = '@ANO@', MES = '01', NUMDOC = '1', TPARQDIGITAL = 'PDF' WHERE CODIGO = 3601;
--- The fund's manager (the servant 1523) among the responsible officials, the custodian as the
--- certifying institution's kind of supplier, and the certificate's number.
-INSERT INTO ZOVEV_RESP (DB, EMPRESA, NOME, PESS_MATRICULA) VALUES (1, 3, 'JOSÉ RIBEIRO DA COSTA', '1523');
+-- The fund's manager (the servant 1523) among the responsible officials, with the CPF and type
+-- the register requires (his CPF's nine digits with their check digits, 023.456.789-92), the
+-- custodian as the certifying institution's kind of supplier, and the certificate's number.
+INSERT INTO ZOVEV_RESP (DB, EMPRESA, NOME, PESS_MATRICULA, CPF, TIPO)
+VALUES (1, 3, 'JOSÉ RIBEIRO DA COSTA', '1523', '023.456.789-92', '1 - SERVIDOR');
 UPDATE DESFOR SET CODTIP = '01' WHERE DB = 1 AND CODIF = 3603;
 UPDATE ZOVEV_RPPS_RESP SET NUMDOC = '1', TPARQDIGITAL = 'PDF' WHERE CODIGO = 3601;
 UPDATE ZOVEV_INVEST_DOC SET NUMDOC = '1', TPARQDIGITAL = 'PDF' WHERE CODIGO = 3601;

@@ -1,8 +1,10 @@
 -- The demo's rows as the screens keep them, after every other script of the exercise: the rows
 -- with a code of their own (CODIGO given in the scripts) leave each table's generator past its
 -- largest code, so the first row a screen adds gets the next number, never one of the demo's;
--- an LRF impact estimate names its entity twice, as its screen writes it.
+-- an LRF impact estimate names its entity twice, as its screen writes it; a law not published on
+-- the transparency portal says so, as the laws screen writes it from its box on every save.
 UPDATE ZOVEV_LRF_ESTIMATIVA SET ENTIDADE = EMPRESA WHERE ENTIDADE IS NULL;
+UPDATE ZOVEV_LEI SET PUBLICAR = 'N' WHERE PUBLICAR IS NULL;
 COMMIT;
 SET TERM ^ ;
 EXECUTE BLOCK AS

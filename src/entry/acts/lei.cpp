@@ -86,6 +86,15 @@ std::optional<FaltaCadastro> VerificaLeiRepetida(TFDConnection& conn, const TCli
     if (empresa.isNull() || numero.isNull() || ano.isNull())
         return std::nullopt;
     const fb::Value codigo = cds.value(QStringLiteral("CODIGO"));
+    // A stored row saved with the entity, number and year it has adds no law: a law registered
+    // once per nature (as the plan's law checks look it up by nature) stays savable.
+    if (!codigo.isNull()) {
+        const QList<QList<fb::Value>> lida = LinhasConsulta(
+            conn, QStringLiteral("SELECT EMPRESA, LEI_NUMERO, LEI_ANO FROM ZOVEV_LEI WHERE CODIGO = ?"), {codigo});
+        if (!lida.isEmpty() && textoDe(lida.first().value(0)) == textoDe(empresa)
+            && textoDe(lida.first().value(1)) == textoDe(numero) && textoDe(lida.first().value(2)) == textoDe(ano))
+            return std::nullopt;
+    }
     QList<fb::Value> params{empresa, numero, ano, codigo.isNull() ? fb::Value(0) : codigo};
     const QString sql = QStringLiteral("SELECT FIRST 1 L.CODIGO FROM ZOVEV_LEI L WHERE L.EMPRESA = ? AND L.LEI_NUMERO = ? "
                                        "AND L.LEI_ANO = ? AND L.CODIGO <> ? ORDER BY L.CODIGO");

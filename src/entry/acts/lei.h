@@ -31,7 +31,8 @@ struct FaltaCadastro
 std::optional<FaltaCadastro> VerificaLei(const app::TClientDataSet& cds, bool publicar);
 
 // Another law of the partition with the row's entity, number and year: the court files carry one
-// law per entity, number and year (the lowest code), so the second would never reach them.
+// law per entity, number and year (the lowest code), so the second would never reach them. A
+// stored row keeping its entity, number and year is not refused.
 std::optional<FaltaCadastro> VerificaLeiRepetida(app::TFDConnection& conn, const app::TClientDataSet& cds);
 
 // "LEI_" + year (4) + month of the approval date (2) + "_" + number (5) + ".PDF".

@@ -689,6 +689,15 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
         for (const TRegistroLog& r : rodada.log.Registros())
             EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_")))
                 << r.erro.toStdString() << " " << r.problema.toStdString();
+        // March's annulled part of the chamber's due names the agreement it went into, as the
+        // annulments' screen keeps it: law 1890 of the year padded to five, the agreement's number.
+        if (c.tipo == TiposCarga::CargaMensal) {
+            const QByteArray anul = Ler(rodada.saida + QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL.XML"));
+            EXPECT_EQ(anul.count("<ROW "), 1) << anul.toStdString();
+            for (const char* campo : {"LEI_Numero=\"01890/2026\"", "PARC_Numero=\"00004/2026\"",
+                                      "CPDA_Motivo=\"Parcela da folha da câmara incluída no parcelamento 00004/2026\""})
+                EXPECT_TRUE(anul.contains(campo)) << campo << "\n" << anul.toStdString();
+        }
     }
 }
 

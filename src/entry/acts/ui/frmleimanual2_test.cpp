@@ -312,6 +312,35 @@ TEST_F(LeiTest, ASecondLawOfTheEntityWithTheSameNumberAndYearIsRefused)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 7 AND LEI_VEICCOMUNICACAO = 'Diario'")), 1);
 }
 
+// A law stored twice (a row per nature, as the plan's law checks find it) is saved with its
+// entity, number and year as they are; moved onto another stored law it is refused as a new one.
+TEST_F(LeiTest, ALawStoredTwiceIsSavedAsItIsAndRefusedOntoAnotherLaw)
+{
+    leiGravada(7, QStringLiteral("78"), QStringLiteral("2026"));
+    leiGravada(8, QStringLiteral("78"), QStringLiteral("2026"));
+    leiGravada(9, QStringLiteral("81"), QStringLiteral("2026"));
+    exec(QStringLiteral("UPDATE ZOVEV_LEI SET LEI_VEICCOMUNICACAO = 'Jornal', DATACADASTRO = DATE '2026-03-20', "
+                        "LEI_DATAPUBLICACAO = DATE '2026-03-16'"));
+    MensagemRecorder rec;
+    auto t = tela();
+    ASSERT_TRUE(t->dataSet()->locate(QStringLiteral("CODIGO"), 8));
+    clica(t->btnAlterar());
+    digita(ed(*t, "LEI_VEICCOMUNICACAO"), QStringLiteral("Diario"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 8 AND LEI_VEICCOMUNICACAO = 'Diario'")), 1);
+
+    ASSERT_TRUE(t->dataSet()->locate(QStringLiteral("CODIGO"), 8));
+    clica(t->btnAlterar());
+    digita(ed(*t, "LEI_NUMERO"), QStringLiteral("81"));
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("A Lei 00081/2026 da Entidade 1 já está cadastrada (código 9)!!!\r"
+                             "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada."));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 81")), 1);
+}
+
 // The screen's date boxes take the digits typed however they are reached: a click right of the
 // mask, Tab from the field before, or the focus given back after a field was written.
 TEST_F(LeiTest, DatesTypedAfterAClickOrATabLandWhole)
