@@ -141,16 +141,15 @@ private:
     }
 
     // The difference between this program's clock and the stamps' clock, from the event read
-    // soonest after it was made: the smallest seen lately. A jump of hours is another clock
-    // (another window system's stamps), taken as it comes.
+    // soonest after it was made: the smallest seen lately (a clock that moved on, or another
+    // window system's, is taken once the last measure is old).
     void noteStamp(quint64 stamp)
     {
         if (stamp == 0)
             return;
         const qint64 agora = now();
-        const auto offset = static_cast<quint32>(static_cast<quint64>(agora) - stamp);
-        const qint32 change = difference(offset, m_offset);
-        if (m_offsetAt < 0 || change < 0 || change > kOtherClockMs || agora - m_offsetAt > kOffsetLifeMs) {
+        const qint64 offset = agora - static_cast<qint64>(stamp);
+        if (m_offsetAt < 0 || offset <= m_offset || agora - m_offsetAt > kOffsetLifeMs) {
             m_offset = offset;
             m_offsetAt = agora;
         }
@@ -171,16 +170,15 @@ private:
         // composed text carries no stamp: it counts from when it is read
         if (stamp == 0 || m_offsetAt < 0)
             return now() - w.exposedAt < reactionMs;
-        const auto exposedStamp = static_cast<quint32>(static_cast<quint64>(w.exposedAt) - m_offset);
+        const auto exposedStamp = static_cast<quint32>(w.exposedAt - m_offset);
         return difference(static_cast<quint32>(stamp), exposedStamp) < reactionMs;
     }
 
-    static constexpr qint32 kOtherClockMs = 3600 * 1000;
     static constexpr qint64 kOffsetLifeMs = 10 * 1000;
 
     QList<Opened> m_opened;
     bool m_leaving = false;
-    quint32 m_offset = 0;
+    qint64 m_offset = 0;
     qint64 m_offsetAt = -1;
 };
 
