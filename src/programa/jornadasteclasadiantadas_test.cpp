@@ -64,12 +64,14 @@ int codigoDaTecla(QChar c)
 }
 
 // Keys typed one every 20 ms from `desde`, as the window system hands them to a window: to the
-// field that has its focus.
-void digitaEm(QWidget* janela, const QString& teclas, quint64 desde)
+// field that has its focus. The time of the last.
+quint64 digitaEm(QWidget* janela, const QString& teclas, quint64 desde)
 {
     QWindow* w = janela->window()->windowHandle();
-    ASSERT_TRUE(w);
+    EXPECT_TRUE(w);
     quint64 t = desde;
+    if (!w)
+        return t;
     for (const QChar c : teclas) {
         t += 20;
         QKeyEvent press(QEvent::KeyPress, codigoDaTecla(c), Qt::NoModifier, QString(c));
@@ -80,6 +82,7 @@ void digitaEm(QWidget* janela, const QString& teclas, quint64 desde)
         if (w->isVisible())
             QApplication::sendEvent(w, &release);
     }
+    return t;
 }
 
 // A Tab typed in the field at `quando` (the field's screen has the keyboard).
@@ -98,6 +101,7 @@ struct NaPesquisa
     QString filtroAposAdiantadas = QStringLiteral("(not open)");
     bool abertaAposEnterAdiantado = false;
     int linhaAposAdiantadas = -1;
+    quint64 ultimaAdiantada = 0;
 };
 
 // The lookup opened next: once it is on the screen, `adiantadas` (typed from `desde`) and then what
@@ -114,7 +118,7 @@ void QuandoAPesquisaAbrir(NaPesquisa& visto, const QString& adiantadas, const qu
         });
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
         visto.titulo = p->tituloLabel()->text();
-        digitaEm(p, adiantadas, desde);
+        visto.ultimaAdiantada = digitaEm(p, adiantadas, desde);
         auto* filtro = p->findChild<QLineEdit*>();
         ASSERT_TRUE(filtro);
         visto.filtroAposAdiantadas = filtro->text();
@@ -142,8 +146,12 @@ protected:
                 return ed;
         return nullptr;
     }
-    // The user's own keys, once he has seen the lookup.
-    static quint64 depoisDeVista() { return agora() + EvTypedAhead::reactionMs; }
+    // The user's own keys, once he has seen the lookup: after it has been on the screen, and after
+    // his last key typed ahead, for longer than his reaction time.
+    static quint64 depoisDeVista(quint64 ultimaAdiantada)
+    {
+        return qMax(agora(), ultimaAdiantada) + EvTypedAhead::reactionMs;
+    }
 
     std::unique_ptr<fbtest::InstalacaoPrograma> inst;
     MensagemRecorder rec;
@@ -190,9 +198,9 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
             // the user picks the filter and types what he looks for
             auto* filtro = p.findChild<QLineEdit*>();
             QTest::mouseClick(filtro, Qt::LeftButton);
-            digitaEm(&p, QStringLiteral("MULTAS"), depoisDeVista());
+            digitaEm(&p, QStringLiteral("MULTAS"), depoisDeVista(visto.ultimaAdiantada));
             filtroDoUsuario = filtro->text();
-            digitaEm(&p, QStringLiteral("\r"), depoisDeVista());
+            digitaEm(&p, QStringLiteral("\r"), depoisDeVista(visto.ultimaAdiantada));
         });
         saida = agora();
         tab(receita, saida);
@@ -242,8 +250,9 @@ TEST_F(JornadaTeclasAdiantadas, InvestimentoQueNaoExisteAbreAPesquisaSemAsTeclas
         ASSERT_TRUE(investimento);
         QTest::keyClicks(investimento, QStringLiteral("9999"));
         quint64 saida = 0;
-        QuandoAPesquisaAbrir(visto, QStringLiteral("3,50\r"), saida,
-                             [](TFrmPesquisarBase& l) { digitaEm(&l, QStringLiteral("\x1b"), depoisDeVista()); });
+        QuandoAPesquisaAbrir(visto, QStringLiteral("3,50\r"), saida, [&visto](TFrmPesquisarBase& l) {
+            digitaEm(&l, QStringLiteral("\x1b"), depoisDeVista(visto.ultimaAdiantada));
+        });
         saida = agora();
         tab(investimento, saida);
         investimentoAposPesquisa = investimento->text();

@@ -113,7 +113,8 @@ private:
     struct Opened
     {
         QPointer<QWidget> window;
-        qint64 exposedAt = -1; // on this program's clock; -1 while it is not on the screen
+        qint64 exposedAt = -1;       // on this program's clock; -1 while it is not on the screen
+        qint64 typingAheadUntil = 0; // the last key typed ahead, counted from the exposure
     };
 
     // The window opened by itself that the object is or belongs to.
@@ -167,11 +168,17 @@ private:
                 return true;
             w.exposedAt = now();
         }
-        // composed text carries no stamp: it counts from when it is read
-        if (stamp == 0 || m_offsetAt < 0)
-            return now() - w.exposedAt < reactionMs;
-        const auto exposedStamp = static_cast<quint32>(w.exposedAt - m_offset);
-        return difference(static_cast<quint32>(stamp), exposedStamp) < reactionMs;
+        // when the key was typed, counted from the window's exposure (composed text carries no
+        // stamp: it counts from when it is read)
+        qint64 typed = now() - w.exposedAt;
+        if (stamp != 0 && m_offsetAt >= 0)
+            typed = difference(static_cast<quint32>(stamp), static_cast<quint32>(w.exposedAt - m_offset));
+        // a user typing on without a pause has not stopped to look at it
+        if (typed - w.typingAheadUntil >= reactionMs)
+            return false;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
+            w.typingAheadUntil = qMax(w.typingAheadUntil, typed);
+        return true;
     }
 
     static constexpr qint64 kOffsetLifeMs = 10 * 1000;

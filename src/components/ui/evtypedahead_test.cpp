@@ -40,13 +40,21 @@ void tecla(QWidget* janela, int k, const QString& texto, quint64 quando, Qt::Key
     QApplication::sendEvent(w, &release);
 }
 
-// Text and then Enter, typed at full speed (a key every 20 ms) from `desde`.
-void digitaComEnter(QWidget* janela, const QString& texto, quint64 desde)
+// Text and then Enter, a key every `intervalo` ms from `desde`: the time of the Enter.
+quint64 digitaComEnter(QWidget* janela, const QString& texto, quint64 desde, int intervalo = 20)
 {
     quint64 t = desde;
     for (const QChar c : texto)
-        tecla(janela, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Comma, QString(c), t += 20);
-    tecla(janela, Qt::Key_Return, QStringLiteral("\r"), t + 20);
+        tecla(janela, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Comma, QString(c), t += intervalo);
+    tecla(janela, Qt::Key_Return, QStringLiteral("\r"), t += intervalo);
+    return t;
+}
+
+// The user's first key once he has seen the window: after it has been on the screen, and after his
+// last key typed ahead, for longer than his reaction time.
+quint64 depoisDeVista(quint64 ultimaAdiantada)
+{
+    return qMax(agora(), ultimaAdiantada) + EvTypedAhead::reactionMs;
 }
 
 // A screen whose code field opens its lookup by itself when it is left with the code 999, which
@@ -124,17 +132,24 @@ struct Saida
     const char* nome;
     int tecla;
     const char* texto;
+    int intervalo; // between the keys typed on, in ms
 };
+
+void PrintTo(const Saida& s, std::ostream* os)
+{
+    *os << s.nome;
+}
 
 class SaidaDoCampo : public TeclasAdiantadas, public ::testing::WithParamInterface<Saida>
 {};
 
 } // namespace
 
-// The code typed, the field left, and the next field's value and Enter typed on at full speed:
-// the lookup that opened meanwhile takes none of it, whenever those keys come in, and chooses
-// nothing; a shortcut typed ahead runs nothing either. What the user types once he has seen the
-// lookup goes into its filter, and his Enter chooses.
+// The code typed, the field left, and the next field's value and Enter typed on, at full speed or
+// at a typist's pace for longer than the reaction time: the lookup that opened meanwhile takes
+// none of it, whenever those keys come in, and chooses nothing; a shortcut typed ahead runs
+// nothing either. What the user types after the pause of one who has seen the lookup goes into
+// its filter, and his Enter chooses.
 TEST_P(SaidaDoCampo, aPesquisaQueAbrePorSiNaoTomaAsTeclasDigitadasAntesDeSerVista)
 {
     QString filtroAdiantado = QStringLiteral("(not run)");
@@ -142,16 +157,16 @@ TEST_P(SaidaDoCampo, aPesquisaQueAbrePorSiNaoTomaAsTeclasDigitadasAntesDeSerVist
     bool atalhoTomado = false;
     quint64 saida = 0;
     tela->naPesquisa = [&](QDialog& d, QLineEdit& filtro) {
-        digitaComEnter(&d, QStringLiteral("500,00"), saida);
+        const quint64 enter = digitaComEnter(&d, QStringLiteral("500,00"), saida, GetParam().intervalo);
         QKeyEvent atalho(QEvent::ShortcutOverride, Qt::Key_C, Qt::AltModifier, QStringLiteral("c"));
-        atalho.setTimestamp(saida + 200);
+        atalho.setTimestamp(enter + 20);
         atalho.ignore();
         QApplication::sendEvent(d.windowHandle(), &atalho);
         atalhoTomado = atalho.isAccepted();
         filtroAdiantado = filtro.text();
         abertaAposEnter = d.isVisible();
         // the user, having seen it
-        digitaComEnter(&d, QStringLiteral("12"), agora() + EvTypedAhead::reactionMs);
+        digitaComEnter(&d, QStringLiteral("12"), depoisDeVista(enter + 20));
     };
     QTest::keyClicks(tela->codigo, QStringLiteral("999"));
     saida = agora();
@@ -166,7 +181,8 @@ TEST_P(SaidaDoCampo, aPesquisaQueAbrePorSiNaoTomaAsTeclasDigitadasAntesDeSerVist
 }
 
 INSTANTIATE_TEST_SUITE_P(TeclasAdiantadas, SaidaDoCampo,
-                         ::testing::Values(Saida{"Tab", Qt::Key_Tab, "\t"}, Saida{"Enter", Qt::Key_Return, "\r"}),
+                         ::testing::Values(Saida{"Tab", Qt::Key_Tab, "\t", 20}, Saida{"Enter", Qt::Key_Return, "\r", 20},
+                                           Saida{"TabDigitando", Qt::Key_Tab, "\t", 150}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // A key that comes while the lookup is not yet on the screen was typed before the user could see
