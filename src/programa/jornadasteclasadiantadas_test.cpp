@@ -5,6 +5,7 @@
 // case waits for the clock: the keys typed ahead were typed within moments of the Tab, the
 // user's own once the lookup had been on the screen for longer than his reaction time.
 #include "support/acoesjornadateste.h"
+#include "support/inscricaodividateste.h"
 #include "support/mensagensteste.h"
 #include "support/modalteste.h"
 #include "support/qstringprintteste.h"
@@ -12,13 +13,11 @@
 
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "app/ui/frmpesquisarbase.h"
-#include "app/ui/modoformulario.h"
 #include "components/ui/evtypedahead.h"
 #include "entry/acts/ui/frminscdiv.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
@@ -138,14 +137,6 @@ protected:
         o.debugDB = QStringLiteral("1");
         inst = std::make_unique<fbtest::InstalacaoPrograma>(o);
     }
-    // The edit of the window bound to the field.
-    static QLineEdit* campo(QWidget& t, const char* nome)
-    {
-        for (QLineEdit* ed : t.findChildren<QLineEdit*>())
-            if (ed->property(kPropriedadeCampo).toString() == QLatin1String(nome))
-                return ed;
-        return nullptr;
-    }
     // The user's own keys, once he has seen the lookup: after it has been on the screen, and after
     // his last key typed ahead, for longer than his reaction time.
     static quint64 depoisDeVista(quint64 ultimaAdiantada)
@@ -166,11 +157,8 @@ protected:
 // stored with them and with the amount typed afterwards.
 TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoValor)
 {
-    const auto novas = [&] {
-        return inst->linhas(QStringLiteral("SELECT EMPRESA, DATAINSCRICAO, ANOREF, CODRE, CAST(VALOR * 100 AS INTEGER), "
-                                           "DESCRICAO, CODIF FROM ZOVEV_INSCDIVNTRIB WHERE CODIGO NOT IN (3501, 3502)"));
-    };
-    ASSERT_TRUE(novas().isEmpty());
+    using fbtest::InscricaoNaoTributariaDigitada;
+    ASSERT_TRUE(InscricaoNaoTributariaDigitada::novas(*inst).isEmpty());
     NaPesquisa visto;
     QString receitaAposAdiantadas = QStringLiteral("(not run)");
     QString filtroDoUsuario;
@@ -183,11 +171,7 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
         ASSERT_TRUE(t);
         auto* insc = qobject_cast<TFrmInscDiv*>(t.get());
         ASSERT_TRUE(insc);
-        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluir")));
-        digita(insc->edit(QStringLiteral("CodEmp")), QStringLiteral("1"));
-        digita(insc->edit(QStringLiteral("DataCadastro")), QStringLiteral("10032026"));
-        digita(insc->edit(QStringLiteral("DataInsc")), QStringLiteral("09032026"));
-        digita(insc->edit(QStringLiteral("AnoREF")), QStringLiteral("2026"));
+        InscricaoNaoTributariaDigitada::ateAReceita(*insc);
         receita = insc->edit(QStringLiteral("CodRec"));
         ASSERT_TRUE(receita);
         receita->setFocus();
@@ -209,9 +193,7 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
         // where the screen's keys go once it has the keyboard again
         focoAposPesquisa = t->focusWidget();
         digita(insc->edit(QStringLiteral("Valor")), QStringLiteral("500,00"));
-        digita(insc->edit(QStringLiteral("Descricao")), QStringLiteral("MULTA DE TESTE"));
-        digita(insc->edit(QStringLiteral("Devedor")), QStringLiteral("3501"));
-        escolhe(t->findChild<QComboBox*>(QStringLiteral("cbTipoOperacao")), QStringLiteral("Receita"));
+        InscricaoNaoTributariaDigitada::depoisDoValor(*insc);
         rec.limpa();
         clica(t->findChild<QPushButton*>(QStringLiteral("BtnGravar")));
         EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
@@ -226,7 +208,8 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
     EXPECT_EQ(receitaEscolhida, QStringLiteral("1911.01.1.1.00.00.00.00"));
     EXPECT_EQ(valorAposPesquisa, QString()) << "the keys typed ahead reached the amount";
     EXPECT_EQ(focoAposPesquisa, receita);
-    EXPECT_EQ(novas(), QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
+    EXPECT_EQ(InscricaoNaoTributariaDigitada::novas(*inst),
+              QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
 }
 
 // 18.15: an investment no row has ("9999"), Tab, and the percentage "3,50" and Enter typed on. The
@@ -246,7 +229,7 @@ TEST_F(JornadaTeclasAdiantadas, InvestimentoQueNaoExisteAbreAPesquisaSemAsTeclas
         auto* p = qobject_cast<TFrmCadastroPrev*>(t.get());
         ASSERT_TRUE(p);
         clica(p->btnIncluir());
-        QLineEdit* investimento = campo(*t, "CODIGO");
+        QLineEdit* investimento = t->findChild<QLineEdit*>(QStringLiteral("DbCodigo"));
         ASSERT_TRUE(investimento);
         QTest::keyClicks(investimento, QStringLiteral("9999"));
         quint64 saida = 0;
@@ -256,7 +239,7 @@ TEST_F(JornadaTeclasAdiantadas, InvestimentoQueNaoExisteAbreAPesquisaSemAsTeclas
         saida = agora();
         tab(investimento, saida);
         investimentoAposPesquisa = investimento->text();
-        percentualAposPesquisa = campo(*t, "PERCRENTAB")->text();
+        percentualAposPesquisa = t->findChild<QLineEdit*>(QStringLiteral("DbPercRentab"))->text();
         focoNoInvestimento = t->focusWidget() == investimento;
         rec.limpa();
         clica(p->btnConfirma());
