@@ -95,9 +95,9 @@ protected:
             }
             break;
         case QEvent::Expose:
-            if (auto* janela = qobject_cast<QWindow*>(o); janela && janela->isExposed())
+            if (auto* handle = qobject_cast<QWindow*>(o); handle && handle->isExposed())
                 for (Opened& w : m_opened)
-                    if (w.window && w.window->windowHandle() == janela && w.exposedAt < 0)
+                    if (w.window && w.window->windowHandle() == handle && w.exposedAt < 0)
                         w.exposedAt = now();
             break;
         case QEvent::Hide:
@@ -122,13 +122,13 @@ private:
     {
         if (m_opened.isEmpty())
             return nullptr;
-        const QWidget* janela = nullptr;
+        const QWidget* window = nullptr;
         if (o->isWidgetType())
-            janela = static_cast<QWidget*>(o)->window();
+            window = static_cast<QWidget*>(o)->window();
         for (Opened& w : m_opened) {
             if (!w.window)
                 continue;
-            if (janela ? w.window.data() == janela : w.window->windowHandle() == o)
+            if (window ? w.window.data() == window : w.window->windowHandle() == o)
                 return &w;
         }
         return nullptr;
@@ -148,11 +148,11 @@ private:
     {
         if (stamp == 0)
             return;
-        const qint64 agora = now();
-        const qint64 offset = agora - static_cast<qint64>(stamp);
-        if (m_offsetAt < 0 || offset <= m_offset || agora - m_offsetAt > kOffsetLifeMs) {
+        const qint64 read = now();
+        const qint64 offset = read - static_cast<qint64>(stamp);
+        if (m_offsetAt < 0 || offset <= m_offset || read - m_offsetAt > kOffsetLifeMs) {
             m_offset = offset;
-            m_offsetAt = agora;
+            m_offsetAt = read;
         }
     }
 
@@ -163,8 +163,8 @@ private:
             return false;
         if (w.exposedAt < 0) {
             // not on the screen yet, unless its exposure came by some other way than its event
-            const QWindow* janela = w.window->windowHandle();
-            if (!janela || !janela->isExposed())
+            const QWindow* handle = w.window->windowHandle();
+            if (!handle || !handle->isExposed())
                 return true;
             w.exposedAt = now();
         }
@@ -193,11 +193,11 @@ private:
 
 void guard()
 {
-    static QObject* instalado = nullptr;
-    if (instalado || !qApp)
+    static QObject* installed = nullptr;
+    if (installed || !qApp)
         return;
-    instalado = new TypedAheadGuard(qApp);
-    qApp->installEventFilter(instalado);
+    installed = new TypedAheadGuard(qApp);
+    qApp->installEventFilter(installed);
 }
 
 } // namespace EvTypedAhead
