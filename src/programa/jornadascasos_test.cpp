@@ -3,6 +3,7 @@
 // what Confirmar says and the table holds afterwards, written here from the screens' layouts and
 // the demo's rows.
 #include "support/acoesjornadateste.h"
+#include "support/inscricaodividateste.h"
 #include "support/sessaoprogramateste.h"
 
 #include "support/mensagensteste.h"
@@ -521,11 +522,8 @@ TEST_F(JornadaCasos, InscricaoRecusaAnoEValorQueNaoSao)
 // the amount, and the inscription is stored with that revenue.
 TEST_F(JornadaCasos, ReceitaDoDemoDigitadaNaoAbrePesquisaEAsTeclasSeguintesVaoAoValor)
 {
-    const auto novas = [&] {
-        return inst->linhas(QStringLiteral("SELECT EMPRESA, DATAINSCRICAO, ANOREF, CODRE, CAST(VALOR * 100 AS INTEGER), "
-                                           "DESCRICAO, CODIF FROM ZOVEV_INSCDIVNTRIB WHERE CODIGO NOT IN (3501, 3502)"));
-    };
-    ASSERT_TRUE(novas().isEmpty());
+    using fbtest::InscricaoNaoTributariaDigitada;
+    ASSERT_TRUE(InscricaoNaoTributariaDigitada::novas(*inst).isEmpty());
     int pedidas = -1;
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         ContaPesquisasReceita pesquisas;
@@ -533,11 +531,7 @@ TEST_F(JornadaCasos, ReceitaDoDemoDigitadaNaoAbrePesquisaEAsTeclasSeguintesVaoAo
         ASSERT_TRUE(t);
         auto* insc = qobject_cast<TFrmInscDiv*>(t.get());
         ASSERT_TRUE(insc);
-        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluir")));
-        digita(insc->edit(QStringLiteral("CodEmp")), QStringLiteral("1"));
-        digita(insc->edit(QStringLiteral("DataCadastro")), QStringLiteral("10032026"));
-        digita(insc->edit(QStringLiteral("DataInsc")), QStringLiteral("09032026"));
-        digita(insc->edit(QStringLiteral("AnoREF")), QStringLiteral("2026"));
+        InscricaoNaoTributariaDigitada::ateAReceita(*insc);
         // the revenue typed as the demo keeps its fines, left by Tab as a user leaves it
         QLineEdit* receita = insc->edit(QStringLiteral("CodRec"));
         ASSERT_TRUE(receita);
@@ -552,9 +546,7 @@ TEST_F(JornadaCasos, ReceitaDoDemoDigitadaNaoAbrePesquisaEAsTeclasSeguintesVaoAo
         EXPECT_EQ(QApplication::focusWidget(), valor);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500,00"));
         EXPECT_EQ(valor->text(), QStringLiteral("500,00"));
-        digita(insc->edit(QStringLiteral("Descricao")), QStringLiteral("MULTA DE TESTE"));
-        digita(insc->edit(QStringLiteral("Devedor")), QStringLiteral("3501"));
-        escolhe(t->findChild<QComboBox*>(QStringLiteral("cbTipoOperacao")), QStringLiteral("Receita"));
+        InscricaoNaoTributariaDigitada::depoisDoValor(*insc);
         rec.limpa();
         clica(t->findChild<QPushButton*>(QStringLiteral("BtnGravar")));
         EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
@@ -562,7 +554,8 @@ TEST_F(JornadaCasos, ReceitaDoDemoDigitadaNaoAbrePesquisaEAsTeclasSeguintesVaoAo
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(pedidas, 0);
-    EXPECT_EQ(novas(), QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
+    EXPECT_EQ(InscricaoNaoTributariaDigitada::novas(*inst),
+              QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
 }
 
 } // namespace teste_jornadascasos

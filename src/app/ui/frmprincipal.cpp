@@ -1,6 +1,7 @@
 #include "app/ui/frmprincipal.h"
 #include "app/ui/iconeprograma.h"
 #include "components/ui/evfocus.h"
+#include "components/ui/evtypedahead.h"
 
 #include "app/basedados.h"
 #include "app/classecadcli.h"
@@ -164,6 +165,8 @@ TFrmPrincipalOV8::TFrmPrincipalOV8(ContextoPrincipal contexto, QWidget* parent)
     AplicaIconePrograma();
     // a click on a closed field never leaves the typing to its neighbour
     EvFocus::guardClosedFields();
+    // a lookup a field opens by itself takes none of the keys typed on for the next field
+    EvTypedAhead::guard();
     m_cfg = m_ctx.configuracao ? *m_ctx.configuracao : ConfiguracaoPrincipal::doPrograma();
     montaTela();
     new TEvFocusColor(this); // EvFocusColor1: the focused edit is highlighted on every screen

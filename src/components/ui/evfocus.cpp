@@ -199,13 +199,13 @@ void followDateEntryRules(QLineEdit* edit)
     new DateEntryRules(edit);
 }
 
-namespace {
-
-bool typingField(const QWidget* w)
+bool isTypingField(const QWidget* w)
 {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
            || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
+
+namespace {
 
 class ClosedFieldsGuard : public QObject
 {
@@ -220,12 +220,12 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         // the part clicked may be a child of the field (the line edit of a combo box)
         QWidget* field = w;
-        while (field && !typingField(field) && !field->isWindow())
+        while (field && !isTypingField(field) && !field->isWindow())
             field = field->parentWidget();
-        if (!field || !typingField(field) || field->isEnabled())
+        if (!field || !isTypingField(field) || field->isEnabled())
             return false;
         QWidget* focused = QApplication::focusWidget();
-        if (focused && focused != field && focused->window() == field->window() && typingField(focused))
+        if (focused && focused != field && focused->window() == field->window() && isTypingField(focused))
             focused->clearFocus();
         return false;
     }

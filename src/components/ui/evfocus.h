@@ -5,11 +5,14 @@
 class QFocusEvent;
 class QLineEdit;
 class QObject;
+class QWidget;
 
 namespace EvFocus {
 
 // Switching windows or opening a pop-up takes the focus without leaving the edit.
 bool isPassing(const QFocusEvent* e);
+// A field the user types into: a line edit, a combo or spin box, a text edit.
+bool isTypingField(const QWidget* w);
 // Takes the focus back into the edit, all selected, once the focus has finished moving.
 void refocusLater(QLineEdit* edit);
 // A refusal is told to the handler when one is set, by the beep otherwise.
