@@ -185,7 +185,10 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                                     "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
                                     "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                    + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
-                   + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
+                   // The entity found by its key once the budget line is known ("+ 0": without it
+                   // the engine pairs each liquidation with every entity of the partition and
+                   // finds its commitment and budget line once per entity).
+                   + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB + 0")
                    + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
                    + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ") + FiltroTiposPagos
                    + QStringLiteral(" AND A.VADEM > 0 AND ");
