@@ -98,11 +98,13 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
                                  {}, 4);
     QVariantList p;
     // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
+    // The budget line joined as an inner join (the WHERE keeps only a line's rows), so that
+    // the engine reads the budget lines once, not once per row.
     QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
                                  "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP AND DP.DB = VP.DB "
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
-                                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
+                                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
                   + entreDatasDoMes(m.Rodada(), QStringLiteral("VL.DATAE"), p) + QStringLiteral(" AND DD.EXTRA = 'N' AND ")
                   + documentoNomeia(QStringLiteral("VL.DOC"), QStringLiteral("RECIBO"), comCaixa)
                   + m.Rodada().FiltraDB(QStringLiteral("VP"));
@@ -183,7 +185,10 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                                     "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
                                     "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                    + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
-                   + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
+                   // The entity found by its key once the budget line is known ("+ 0": without it
+                   // the engine pairs each liquidation with every entity of the partition and
+                   // finds its commitment and budget line once per entity).
+                   + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB + 0")
                    + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
                    + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ") + FiltroTiposPagos
                    + QStringLiteral(" AND A.VADEM > 0 AND ");

@@ -365,7 +365,10 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, con
                                        "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                                        "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
-                                       "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
+                                       // The commitment found by its key from the month's rows
+                                       // ("+ 0": without it the engine reads every commitment of
+                                       // the year and looks its liquidations up by key).
+                                       "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP + 0 AND E.DB = B.DB "
                                        // A creditor registered twice under one code with one tax
                                        // number is one person: its discount once.
                                        "INNER JOIN (SELECT DISTINCT G0.CODIF, G0.DB, G0.INSMF FROM DESFOR G0")

@@ -482,8 +482,11 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                                         "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
                                         "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(CASE ")
                        + valores.join(QLatin1Char(' '))
+                       // The month's RATEIO_PAGAMENTO rows read once, each one's DESSUB row
+                       // found by key ("+ 0": without it the engine reads DESSUB whole and
+                       // looks the payments up by key).
                        + QStringLiteral(" END) AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
-                                        "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                        "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP + 0 AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                                         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
                        + (conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())

@@ -94,7 +94,9 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
                             "INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG AND Y.DB = W.DB "
                             "INNER JOIN VIEWLIQ A ON A.PKEMP = C.PKEMP AND A.NUMSUB = H.NUMLIQ AND A.DB = C.DB "
                             "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                            "LEFT JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                            // An inner join (the WHERE keeps only a budget line's rows), so
+                            // that the engine reads the budget lines once, not once per row.
+                            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
                             "WHERE D.EXTRA = 'N' AND ")
            + mesDoExercicio(rod, QStringLiteral("Y.DTPAG"), p) + rod.FiltraDB(QStringLiteral("C"))

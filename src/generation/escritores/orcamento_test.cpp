@@ -424,6 +424,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
                   R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
                  {}},
+        // The deductions of every bimester, each from its own two months (a month
+        // without a value beside one with it; a bimester without any, not sent), at
+        // every level the code reaches: six levels of bimesters 1, 3, 4 and 6.
+        Variante{"metaMarchDeductionsByBimester",
+                 CRONOGRAMA_RECEITA ";UPDATE PREREC SET VMAIO = -7, VAGOSTO = -3, VNOVEMBRO = -4, VDEZEMBRO = -8 "
+                                    "WHERE DB = 3 AND FICHARECORC = 4",
+                 Mes,
+                 "1",
+                 "03",
+                 "LRF_META_ARRECADACAO",
+                 24,
+                 {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"
+                  R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="3" LRFMA_Valor="7.00"/>)"
+                  R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="4" LRFMA_Valor="3.00"/>)"
+                  R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="6" LRFMA_Valor="12.00"/>)",
+                  R"(<ROW ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="6" LRFMA_Valor="12.00"/>)"
+                  R"(<ROW ESPRC_Codigo="1.1.0.0.00.0.0.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
+                  R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
+                 {}},
         // Without the catalogue: its warning under this file, the codes unchecked.
         Variante{"metaWithoutCatalogue",
                  CRONOGRAMA_RECEITA,

@@ -59,14 +59,19 @@ QVariant prazo(TServicosEscrita& m, const QString& possui, const char* coluna)
     return I(m, coluna);
 }
 
-// The fund's suppliers (funds, institutions, certifiers, intermediaries) read once for a
-// file: DESFOR keeps no index on the code, so an outer join to it reads it whole for
-// every row. Each supplier's tax number by code and partition, in key order.
+// The fund's suppliers (funds, institutions, certifiers, intermediaries) read once for the
+// run's fund files, which follow one another (LidaDaRodada): DESFOR keeps no index on the
+// code, so an outer join to it reads it whole for every row. Each supplier's tax number by
+// code and partition, in key order.
 std::shared_ptr<const TLinhasPorChave> cnpjsDosFornecedores(TServicosEscrita& m)
 {
-    return LerLinhasPorChave(
-        m.Base(), QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
-                      + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"));
+    return m.LidaDaRodada<std::shared_ptr<const TLinhasPorChave>>(
+        QStringLiteral("previdencia.cnpjsDosFornecedores"), [&m](std::shared_ptr<const TLinhasPorChave>& lidas) {
+            lidas = LerLinhasPorChave(
+                m.Base(),
+                QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
+                    + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"));
+        });
 }
 
 // A supplier a fund file's query names: the columns of its code and partition (as the

@@ -393,6 +393,27 @@ QString condicaoNivelLrf(int nivel, const QString& codigo)
 const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VABRIL"},      {"VMAIO", "VJUNHO"},
                                          {"VJULHO", "VAGOSTO"},      {"VSETEMBRO", "VOUTUBRO"}, {"VNOVEMBRO", "VDEZEMBRO"}};
 
+// The six bimesters as rows (N, BIMESTRE "01".."06"), for a block that pairs its
+// rows with each of them (CROSS JOIN): one block per level, not one per level and
+// bimester (a union of those made texts of 37 KB the engine took longer to prepare
+// than to run).
+QString bimestresComoLinhas()
+{
+    QStringList bimestres;
+    for (int b = 1; b <= 6; ++b)
+        bimestres << QStringLiteral("SELECT %1 AS N, CAST('0%1' AS VARCHAR(2)) AS BIMESTRE FROM RDB$DATABASE").arg(b);
+    return QStringLiteral("(") + bimestres.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") BM");
+}
+
+// The bimester's first (`mes` 0) or second month of the forecast row A, by BM.N.
+QString mesDoBimestre(int mes)
+{
+    QString caso = QStringLiteral("CASE BM.N");
+    for (int b = 0; b < 6; ++b)
+        caso += QStringLiteral(" WHEN %1 THEN A.%2").arg(b + 1).arg(QString::fromLatin1(MesesBimestre[b][mes]));
+    return caso + QStringLiteral(" END");
+}
+
 // The entity's forecast revenues at the levels de..ate, bimester by bimester.
 // A month without any value counts as zero, so that the other month of the
 // bimester still adds up; SEM_PREVISAO tells a bimester without any forecast.
@@ -404,30 +425,29 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
     // The use indicator, in the years that write it or group by it, as the last of the grouped columns.
     const bool porIndicador = f.indicadorUso || par.metaPorIndicadorUso;
     const QString indicador = porIndicador ? QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ") : QString();
+    const QString primeiro = QStringLiteral("SUM(") + mesDoBimestre(0) + QLatin1Char(')'),
+                  segundo = QStringLiteral("SUM(") + mesDoBimestre(1) + QLatin1Char(')');
     QStringList blocos;
-    for (int nivel = de; nivel <= ate; ++nivel)
-        for (int b = 0; b < 6; ++b) {
-            const QString entidade = entidadeDaReceita(rod, p);
-            blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, ")
-                          + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
-                          + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
-                          + QStringLiteral(" AS DESTREC_CODIGO, SUBSTRING(%1 FROM 1 FOR %2) AS ESPRC_CODIGO, "
-                                           "CAST('0%3' AS VARCHAR(2)) AS BIMESTRE, ")
-                                .arg(codigo)
-                                .arg(NiveisLrf[nivel - 1].prefixo)
-                                .arg(b + 1)
-                          + indicador
-                          + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR, "
-                                           "CASE WHEN SUM(A.%1) IS NULL AND SUM(A.%2) IS NULL THEN 1 ELSE 0 END "
-                                           "AS SEM_PREVISAO FROM PREREC A INNER JOIN RECTAB RT ON RT.PK_RECTAB = ")
-                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
-                          + primeiraReceita(QStringLiteral("A.CODRE"), QStringLiteral("A"))
-                          + QStringLiteral("LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
-                                           "WHERE A.CODRE NOT STARTING WITH '9' AND ")
-                          + entidade + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
-                          + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
-                                          : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
-        }
+    for (int nivel = de; nivel <= ate; ++nivel) {
+        const QString entidade = entidadeDaReceita(rod, p);
+        blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, ")
+                      + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
+                      + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
+                      + QStringLiteral(" AS DESTREC_CODIGO, SUBSTRING(%1 FROM 1 FOR %2) AS ESPRC_CODIGO, BM.BIMESTRE, ")
+                            .arg(codigo)
+                            .arg(NiveisLrf[nivel - 1].prefixo)
+                      + indicador
+                      + QStringLiteral("COALESCE(%1, 0) + COALESCE(%2, 0) AS VALOR, "
+                                       "CASE WHEN %1 IS NULL AND %2 IS NULL THEN 1 ELSE 0 END "
+                                       "AS SEM_PREVISAO FROM PREREC A INNER JOIN RECTAB RT ON RT.PK_RECTAB = ")
+                            .arg(primeiro, segundo)
+                      + primeiraReceita(QStringLiteral("A.CODRE"), QStringLiteral("A"))
+                      + QStringLiteral("LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB CROSS JOIN ")
+                      + bimestresComoLinhas() + QStringLiteral(" WHERE A.CODRE NOT STARTING WITH '9' AND ") + entidade
+                      + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
+                      + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
+                                      : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
+    }
     return blocos.join(QStringLiteral(" UNION ALL "))
            + (porIndicador ? QStringLiteral(" ORDER BY 4, 5, 6, 1, 2, 3") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3"));
 }
@@ -436,7 +456,8 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
 // partition with their court code and type, the forecasts of the line of their
 // own type (of any type, `metaDeducaoSoPorFichaDeduz`); the destination of
 // resources of the forecast's revenue line (of the deduction's own line,
-// `metaDestinacaoDaDeducao`).
+// `metaDestinacaoDaDeducao`). One block per level gives its six bimesters, the
+// lines joined once and paired with them (bimestresComoLinhas).
 QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParametrosOrcamento& par, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
@@ -444,46 +465,41 @@ QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParame
     // The use indicator of the forecast's revenue line, in the years that write it or group by it.
     const bool porIndicador = f.indicadorUso || par.metaPorIndicadorUso;
     const QString indicador = porIndicador ? QStringLiteral("X.FONINDUSO AS DRIDS_CODIGO, ") : QString();
-    QStringList meses;
-    for (const auto& b : MesesBimestre)
-        meses << QStringLiteral("P.") + QString::fromLatin1(b[0]) << QStringLiteral("P.") + QString::fromLatin1(b[1]);
+    QStringList meses, valores;
+    for (int b = 0; b < 6; ++b) {
+        const QString primeiro = QString::fromLatin1(MesesBimestre[b][0]), segundo = QString::fromLatin1(MesesBimestre[b][1]);
+        meses << QStringLiteral("P.") + primeiro << QStringLiteral("P.") + segundo;
+        valores << QStringLiteral("WHEN %1 THEN COALESCE(A.%2, 0) + COALESCE(A.%3, 0)").arg(b + 1).arg(primeiro, segundo);
+    }
     QStringList blocos;
-    for (int nivel = de; nivel <= ate; ++nivel)
-        for (int b = 0; b < 6; ++b) {
-            p << rod.codigoDeducao1;
-            const QString entidade = entidadeDaReceita(rod, p);
-            blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
-                          + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO"))
-                          + QStringLiteral(" AS DRESP_CODIGO, ")
-                          + fonterecurso::SqlDestinacao(f, destinacao + QStringLiteral(".FONRO"))
-                          + QStringLiteral(" AS DESTREC_CODIGO, "
-                                           "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, "
-                                           "CAST('0%2' AS VARCHAR(2)) AS BIMESTRE, ")
-                                .arg(NiveisLrf[nivel - 1].prefixo)
-                                .arg(b + 1)
-                          + indicador
-                          + QStringLiteral("SUM(COALESCE(A.%1, 0) + COALESCE(A.%2, 0)) AS VALOR FROM "
-                                           "(SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
-                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
-                          + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
-                          + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
-                          + rod.FiltraDB(QStringLiteral("D"))
-                          + QStringLiteral(") RD INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
-                                           "LEFT JOIN (SELECT P.DB, P.FICHADEDUZ, P.FICHARECORC, ")
-                          + meses.join(QStringLiteral(", ")) + QStringLiteral(", ")
-                          + casoTipoDeducao(QStringLiteral("Y.CODRE"))
-                          + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
-                                           "AND Y.DB = P.DB WHERE 1 = 1")
-                          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
-                          + (par.metaDeducaoSoPorFichaDeduz ? QString()
-                                                            : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
-                          + QStringLiteral("A.DB = RD.DB "
-                                           "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
-                                           "WHERE ")
-                          + entidade + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
-                          + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
-                                          : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
-        }
+    for (int nivel = de; nivel <= ate; ++nivel) {
+        p << rod.codigoDeducao1;
+        const QString entidade = entidadeDaReceita(rod, p);
+        blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
+                      + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+                      + fonterecurso::SqlDestinacao(f, destinacao + QStringLiteral(".FONRO"))
+                      + QStringLiteral(" AS DESTREC_CODIGO, "
+                                       "RD.TOPR_CODIGO, SUBSTRING(RD.COD_TCE FROM 1 FOR %1) AS ESPRC_CODIGO, BM.BIMESTRE, ")
+                            .arg(NiveisLrf[nivel - 1].prefixo)
+                      + indicador + QStringLiteral("SUM(CASE BM.N ") + valores.join(QLatin1Char(' '))
+                      + QStringLiteral(" END) AS VALOR FROM (SELECT DISTINCT D.DB, D.FICHA, D.COD_TCE, ")
+                      + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
+                      + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
+                      + rod.FiltraDB(QStringLiteral("D"))
+                      + QStringLiteral(") RD INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
+                                       "LEFT JOIN (SELECT P.DB, P.FICHADEDUZ, P.FICHARECORC, ")
+                      + meses.join(QStringLiteral(", ")) + QStringLiteral(", ") + casoTipoDeducao(QStringLiteral("Y.CODRE"))
+                      + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
+                                       "AND Y.DB = P.DB WHERE 1 = 1")
+                      + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
+                      + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
+                      + QStringLiteral("A.DB = RD.DB "
+                                       "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB CROSS JOIN ")
+                      + bimestresComoLinhas() + QStringLiteral(" WHERE ") + entidade
+                      + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
+                      + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                                      : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
+    }
     return blocos.join(QStringLiteral(" UNION ALL "))
            + (porIndicador ? QStringLiteral(" ORDER BY 4, 5, 7, 1, 2, 3, 6") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6"));
 }
