@@ -5,6 +5,7 @@
 #include "generation/framework/basegeracao.h"
 
 #include <QDate>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,35 @@ TEST(TextoDoValor, IntegersInDigits)
     EXPECT_EQ(TextoDoValor(QVariant(0)), QStringLiteral("0"));
     EXPECT_EQ(TextoDoValor(QVariant(-42)), QStringLiteral("-42"));
     EXPECT_EQ(TextoDoValor(QVariant(2147483647)), QStringLiteral("2147483647"));
+}
+
+// Whatever kind of null a value is (no value, a type without a value, a null pointer), it is no
+// text; a text is itself, null or empty as it is.
+TEST(TextoDoValor, EveryKindOfNullIsNoText)
+{
+    QObject* semObjeto = nullptr;
+    const QList<std::pair<QVariant, QString>> casos = {
+        {QVariant(), QString()},
+        {QVariant(QMetaType::fromType<QString>()), QString()},
+        {QVariant(QMetaType::fromType<qlonglong>()), QString()},
+        {QVariant(QMetaType::fromType<QDate>()), QString()},
+        {QVariant::fromValue(semObjeto), QString()},
+        {QVariant(QString()), QString()},
+        {QVariant(QStringLiteral("")), QStringLiteral("")},
+        {QVariant(QStringLiteral("  com brancos  ")), QStringLiteral("  com brancos  ")},
+        {QVariant(qlonglong(0)), QStringLiteral("0")},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        SCOPED_TRACE(valor.metaType().name() ? valor.metaType().name() : "(nenhum)");
+        const QString texto = TextoDoValor(valor);
+        EXPECT_EQ(texto, esperado);
+        EXPECT_EQ(texto.isNull(), esperado.isNull());
+    }
+    // A join key of a null, of either kind, is none.
+    EXPECT_TRUE(ChaveDeJuncao(QVariant(QMetaType::fromType<QString>()), QVariant(qlonglong(1))).isEmpty());
+    EXPECT_TRUE(ChaveDeJuncao(QVariant(QStringLiteral("X")), QVariant(QMetaType::fromType<qlonglong>())).isEmpty());
+    EXPECT_EQ(ChaveDeJuncao(QVariant(QStringLiteral("X  ")), QVariant(qlonglong(3))),
+              QStringLiteral("X") + QChar(0x1f) + QStringLiteral("3"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // A select list whose simple columns are made in memory (colunasemmemoria.h).
 #include "generation/framework/colunasemmemoria.h"
 
+#include "platform/fb/variante.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -158,6 +160,24 @@ QString semBrancosAoFim(const QString& t)
 
 // ---- How a column is made -----------------------------------------------------------
 
+namespace {
+
+// A value as the forms read it (QVariant::isValid and QVariant::toString, without the calls into
+// Qt for the texts and nulls that nearly every value is).
+bool semValor(const QVariant& v)
+{
+    return fb::variantTypeId(v) == QMetaType::UnknownType;
+}
+
+QString textoDe(const QVariant& v)
+{
+    if (fb::variantTypeId(v) == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    return v.toString();
+}
+
+} // namespace
+
 struct TColunasEmMemoria::TNo
 {
     enum class Tipo {
@@ -191,31 +211,31 @@ struct TColunasEmMemoria::TNo
             QString r = textoVazio();
             for (const std::shared_ptr<TNo>& p : partes) {
                 const QVariant v = p->Valor(lida, inicio);
-                if (!v.isValid())
+                if (semValor(v))
                     return QVariant();
                 if (p->tipo == Tipo::Campo && p->inteiro)
                     r += QString::number(v.toLongLong());
                 else
-                    r += v.toString();
+                    r += textoDe(v);
             }
             return QVariant(r);
         }
         case Tipo::Padrao: {
             const QVariant v = partes.first()->Valor(lida, inicio);
-            return v.isValid() ? v : QVariant(texto);
+            return semValor(v) ? QVariant(texto) : v;
         }
         case Tipo::Corte: {
             const QVariant v = partes.first()->Valor(lida, inicio);
-            if (!v.isValid())
+            if (semValor(v))
                 return QVariant();
-            const QString t = v.toString();
+            const QString t = textoDe(v);
             QString r = de - 1 < t.size() ? t.mid(de - 1, por) : QString();
             return QVariant(r.isNull() ? textoVazio() : r);
         }
         case Tipo::Escolha: {
-            const QVariant v = lida.at(inicio + indice);
-            if (v.isValid()) {
-                const QString t = semBrancosAoFim(v.toString());
+            const QVariant& v = lida.at(inicio + indice);
+            if (!semValor(v)) {
+                const QString t = semBrancosAoFim(textoDe(v));
                 for (const auto& [comparado, dado] : casos)
                     if (t == comparado)
                         return QVariant(dado);

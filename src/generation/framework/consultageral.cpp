@@ -1,6 +1,7 @@
 #include "generation/framework/consultageral.h"
 
 #include "generation/framework/errogeracao.h"
+#include "platform/fb/variante.h"
 
 #include <limits>
 
@@ -55,7 +56,7 @@ bool TConsultaGeral::visivel(const QList<QVariant>& linha) const
     // The engine's integer, compared without its text: its text is always a number.
     if (m_colunaEmpresa < linha.size()) {
         const QVariant& empresa = linha.at(m_colunaEmpresa);
-        if (empresa.typeId() == QMetaType::LongLong && !empresa.isNull())
+        if (fb::variantTypeId(empresa) == QMetaType::LongLong && !fb::variantIsNull(empresa))
             return m_entidadeNumerica && *static_cast<const qlonglong*>(empresa.constData()) == m_entidadeNumero;
     }
     const QString valor = TextoDoValor(linha.value(m_colunaEmpresa)).trimmed();
