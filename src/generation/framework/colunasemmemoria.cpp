@@ -197,6 +197,55 @@ struct TColunasEmMemoria::TNo
     int de = 1, por = 0;                      // Corte
     QList<std::pair<QString, QString>> casos; // Escolha: each text compared (without its trailing blanks) and given
     std::optional<QString> senao;
+    // The texts given, made once as the values the row takes (Preparar): a literal is not made
+    // again for every row.
+    QVariant textoComoValor;        // Texto; Padrao's default
+    QList<QVariant> dadosComoValor; // Escolha: each case's, then the ELSE's (or a null)
+
+    void Preparar()
+    {
+        textoComoValor = tipo == Tipo::Texto || tipo == Tipo::Padrao ? QVariant(texto) : QVariant();
+        dadosComoValor.clear();
+        for (const auto& caso : casos)
+            dadosComoValor.append(QVariant(caso.second));
+        dadosComoValor.append(senao ? QVariant(*senao) : QVariant());
+        for (const std::shared_ptr<TNo>& p : partes)
+            p->Preparar();
+    }
+
+    // The value as Valor gives it, where it already is (the row read, the text made once), else
+    // made into `feita`.
+    const QVariant& ValorEm(const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const
+    {
+        static const QVariant nulo;
+        switch (tipo) {
+        case Tipo::Campo:
+            return lida.at(inicio + indice);
+        case Tipo::Texto:
+            return textoComoValor;
+        case Tipo::Nulo:
+            return nulo;
+        case Tipo::Padrao: {
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, feita);
+            return semValor(v) ? textoComoValor : v;
+        }
+        case Tipo::Escolha: {
+            const QVariant& v = lida.at(inicio + indice);
+            if (!semValor(v)) {
+                const QString t = semBrancosAoFim(textoDe(v));
+                for (qsizetype k = 0; k < casos.size(); ++k)
+                    if (t == casos.at(k).first)
+                        return dadosComoValor.at(k);
+            }
+            return dadosComoValor.constLast();
+        }
+        case Tipo::Juncao:
+        case Tipo::Corte:
+            break;
+        }
+        feita = Valor(lida, inicio);
+        return feita;
+    }
 
     QVariant Valor(const QList<QVariant>& lida, qsizetype inicio) const
     {
@@ -209,8 +258,9 @@ struct TColunasEmMemoria::TNo
             return QVariant();
         case Tipo::Juncao: {
             QString r = textoVazio();
+            QVariant parte;
             for (const std::shared_ptr<TNo>& p : partes) {
-                const QVariant v = p->Valor(lida, inicio);
+                const QVariant& v = p->ValorEm(lida, inicio, parte);
                 if (semValor(v))
                     return QVariant();
                 if (p->tipo == Tipo::Campo && p->inteiro)
@@ -225,7 +275,8 @@ struct TColunasEmMemoria::TNo
             return semValor(v) ? QVariant(texto) : v;
         }
         case Tipo::Corte: {
-            const QVariant v = partes.first()->Valor(lida, inicio);
+            QVariant parte;
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, parte);
             if (semValor(v))
                 return QVariant();
             const QString t = textoDe(v);
@@ -616,6 +667,8 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
             TLeitor leitor(n->second, alias, campos, campo);
             c.nome = n->first;
             c.feita = leitor.Coluna();
+            if (c.feita)
+                c.feita->Preparar();
             ++m_feitas;
         } else {
             c.enviada = enviada++;
@@ -668,6 +721,5 @@ const QVariant& TColunasEmMemoria::Coluna(qsizetype i, const QList<QVariant>& li
     const TColuna& c = m_colunas.at(i);
     if (!c.feita)
         return lida.at(inicio + c.enviada);
-    feita = c.feita->Valor(lida, inicio);
-    return feita;
+    return c.feita->ValorEm(lida, inicio, feita);
 }
