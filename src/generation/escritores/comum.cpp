@@ -67,7 +67,7 @@ const QList<PacketField>& CamposChaveLiquidacao()
 
 QString texto(const TServicosEscrita& m, const char* campo)
 {
-    return m.Geral().Texto(QString::fromLatin1(campo));
+    return m.Geral().Texto(campo);
 }
 
 QString S(const QString& valor, int tamanho)

@@ -1,6 +1,7 @@
 #include "generation/framework/basegeracao.h"
 
 #include "generation/framework/errogeracao.h"
+#include "platform/fb/variante.h"
 
 #include <QDate>
 #include <QDebug>
@@ -22,9 +23,9 @@ int TResultadoConsulta::Indice(const QString& coluna) const
 
 QString TextoDoValor(const QVariant& valor)
 {
-    if (valor.isNull() || !valor.isValid())
+    if (fb::variantIsNull(valor))
         return QString();
-    switch (valor.typeId()) {
+    switch (fb::variantTypeId(valor)) {
     case QMetaType::QString:
         // Most values are texts: taken as they are, without the variant's conversion.
         return *static_cast<const QString*>(valor.constData());
@@ -60,7 +61,7 @@ QString TextoDoValor(const QVariant& valor)
 
 QString ChaveDeJuncao(const QVariant& valor, const QVariant& db)
 {
-    if (valor.isNull() || db.isNull())
+    if (fb::variantIsNull(valor) || fb::variantIsNull(db))
         return QString();
     QString t = TextoDoValor(valor);
     while (t.endsWith(QLatin1Char(' ')))

@@ -3,8 +3,13 @@
 // where a look-up finds nothing, a NULL key matching nothing.
 #include "support/basememoriateste.h"
 #include "generation/framework/basegeracao.h"
+#include "generation/framework/consultageral.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDate>
+#include <QObject>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +209,72 @@ TEST(TextoDoValor, IntegersInDigits)
     EXPECT_EQ(TextoDoValor(QVariant(0)), QStringLiteral("0"));
     EXPECT_EQ(TextoDoValor(QVariant(-42)), QStringLiteral("-42"));
     EXPECT_EQ(TextoDoValor(QVariant(2147483647)), QStringLiteral("2147483647"));
+}
+
+// Whatever kind of null a value is (no value, a type without a value, a null pointer), it is no
+// text; a text is itself, null or empty as it is.
+TEST(TextoDoValor, EveryKindOfNullIsNoText)
+{
+    QObject* semObjeto = nullptr;
+    const QList<std::pair<QVariant, QString>> casos = {
+        {QVariant(), QString()},
+        {QVariant(QMetaType::fromType<QString>()), QString()},
+        {QVariant(QMetaType::fromType<qlonglong>()), QString()},
+        {QVariant(QMetaType::fromType<QDate>()), QString()},
+        {QVariant::fromValue(semObjeto), QString()},
+        {QVariant(QString()), QString()},
+        {QVariant(QStringLiteral("")), QStringLiteral("")},
+        {QVariant(QStringLiteral("  com brancos  ")), QStringLiteral("  com brancos  ")},
+        {QVariant(qlonglong(0)), QStringLiteral("0")},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        SCOPED_TRACE(valor.metaType().name() ? valor.metaType().name() : "(nenhum)");
+        const QString texto = TextoDoValor(valor);
+        EXPECT_EQ(texto, esperado);
+        EXPECT_EQ(texto.isNull(), esperado.isNull());
+    }
+    // A join key of a null, of either kind, is none.
+    EXPECT_TRUE(ChaveDeJuncao(QVariant(QMetaType::fromType<QString>()), QVariant(qlonglong(1))).isEmpty());
+    EXPECT_TRUE(ChaveDeJuncao(QVariant(QStringLiteral("X")), QVariant(QMetaType::fromType<qlonglong>())).isEmpty());
+    EXPECT_EQ(ChaveDeJuncao(QVariant(QStringLiteral("X  ")), QVariant(qlonglong(3))),
+              QStringLiteral("X") + QChar(0x1f) + QStringLiteral("3"));
+}
+
+// A field asked by a name the writer keeps (a literal asked on every row) is the field of that
+// name, whatever name came to lie where another was, in any case; an unknown one is refused as
+// by its text.
+TEST(ConsultaGeral, FieldsAskedByNamesInTheirPlaces)
+{
+    TConsultaGeral cds;
+    cds.Carregar(resultado({"CODIGO", "NOME", "DATA", "VALOR"},
+                           {{qint64(7), "primeiro", QDate(2026, 12, 1), Nulo}, {qint64(-8), "segundo", Nulo, "12.50"}}));
+    char nome[16] = "NOME";
+    EXPECT_EQ(cds.Texto(nome), QStringLiteral("primeiro"));
+    EXPECT_EQ(cds.Texto("codigo"), QStringLiteral("7"));
+    EXPECT_EQ(cds.Texto("DATA"), QStringLiteral("01/12/2026"));
+    EXPECT_TRUE(cds.Texto("VALOR").isNull());
+    // Another name where "NOME" was.
+    std::strcpy(nome, "Codigo");
+    EXPECT_EQ(cds.Texto(nome), QStringLiteral("7"));
+    std::strcpy(nome, "NADA");
+    try {
+        cds.Texto(nome);
+        ADD_FAILURE() << "um campo que a consulta não tem";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Campo 'NADA' não encontrado na consulta do arquivo."));
+    }
+    cds.Proximo();
+    std::strcpy(nome, "VALOR");
+    EXPECT_EQ(cds.Texto(nome), QStringLiteral("12.50"));
+    EXPECT_EQ(cds.Texto("CODIGO"), QStringLiteral("-8"));
+    EXPECT_TRUE(cds.Texto("DATA").isNull());
+    cds.Proximo();
+    ASSERT_TRUE(cds.Eof());
+    EXPECT_TRUE(cds.Texto("NOME").isNull());
+    // The same names in another query opened on the same object: its own columns.
+    cds.Carregar(resultado({"VALOR", "NOME"}, {{"1.00", "terceiro"}}));
+    EXPECT_EQ(cds.Texto(nome), QStringLiteral("1.00"));
+    EXPECT_EQ(cds.Texto("NOME"), QStringLiteral("terceiro"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // A select list whose simple columns are made in memory (colunasemmemoria.h).
 #include "generation/framework/colunasemmemoria.h"
 
+#include "platform/fb/variante.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -158,6 +160,24 @@ QString semBrancosAoFim(const QString& t)
 
 // ---- How a column is made -----------------------------------------------------------
 
+namespace {
+
+// A value as the forms read it (QVariant::isValid and QVariant::toString, without the calls into
+// Qt for the texts and nulls that nearly every value is).
+bool semValor(const QVariant& v)
+{
+    return fb::variantTypeId(v) == QMetaType::UnknownType;
+}
+
+QString textoDe(const QVariant& v)
+{
+    if (fb::variantTypeId(v) == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    return v.toString();
+}
+
+} // namespace
+
 struct TColunasEmMemoria::TNo
 {
     enum class Tipo {
@@ -177,6 +197,55 @@ struct TColunasEmMemoria::TNo
     int de = 1, por = 0;                      // Corte
     QList<std::pair<QString, QString>> casos; // Escolha: each text compared (without its trailing blanks) and given
     std::optional<QString> senao;
+    // The texts given, made once as the values the row takes (Preparar): a literal is not made
+    // again for every row.
+    QVariant textoComoValor;        // Texto; Padrao's default
+    QList<QVariant> dadosComoValor; // Escolha: each case's, then the ELSE's (or a null)
+
+    void Preparar()
+    {
+        textoComoValor = tipo == Tipo::Texto || tipo == Tipo::Padrao ? QVariant(texto) : QVariant();
+        dadosComoValor.clear();
+        for (const auto& caso : casos)
+            dadosComoValor.append(QVariant(caso.second));
+        dadosComoValor.append(senao ? QVariant(*senao) : QVariant());
+        for (const std::shared_ptr<TNo>& p : partes)
+            p->Preparar();
+    }
+
+    // The value as Valor gives it, where it already is (the row read, the text made once), else
+    // made into `feita`.
+    const QVariant& ValorEm(const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const
+    {
+        static const QVariant nulo;
+        switch (tipo) {
+        case Tipo::Campo:
+            return lida.at(inicio + indice);
+        case Tipo::Texto:
+            return textoComoValor;
+        case Tipo::Nulo:
+            return nulo;
+        case Tipo::Padrao: {
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, feita);
+            return semValor(v) ? textoComoValor : v;
+        }
+        case Tipo::Escolha: {
+            const QVariant& v = lida.at(inicio + indice);
+            if (!semValor(v)) {
+                const QString t = semBrancosAoFim(textoDe(v));
+                for (qsizetype k = 0; k < casos.size(); ++k)
+                    if (t == casos.at(k).first)
+                        return dadosComoValor.at(k);
+            }
+            return dadosComoValor.constLast();
+        }
+        case Tipo::Juncao:
+        case Tipo::Corte:
+            break;
+        }
+        feita = Valor(lida, inicio);
+        return feita;
+    }
 
     QVariant Valor(const QList<QVariant>& lida, qsizetype inicio) const
     {
@@ -189,33 +258,35 @@ struct TColunasEmMemoria::TNo
             return QVariant();
         case Tipo::Juncao: {
             QString r = textoVazio();
+            QVariant parte;
             for (const std::shared_ptr<TNo>& p : partes) {
-                const QVariant v = p->Valor(lida, inicio);
-                if (!v.isValid())
+                const QVariant& v = p->ValorEm(lida, inicio, parte);
+                if (semValor(v))
                     return QVariant();
                 if (p->tipo == Tipo::Campo && p->inteiro)
                     r += QString::number(v.toLongLong());
                 else
-                    r += v.toString();
+                    r += textoDe(v);
             }
             return QVariant(r);
         }
         case Tipo::Padrao: {
             const QVariant v = partes.first()->Valor(lida, inicio);
-            return v.isValid() ? v : QVariant(texto);
+            return semValor(v) ? QVariant(texto) : v;
         }
         case Tipo::Corte: {
-            const QVariant v = partes.first()->Valor(lida, inicio);
-            if (!v.isValid())
+            QVariant parte;
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, parte);
+            if (semValor(v))
                 return QVariant();
-            const QString t = v.toString();
+            const QString t = textoDe(v);
             QString r = de - 1 < t.size() ? t.mid(de - 1, por) : QString();
             return QVariant(r.isNull() ? textoVazio() : r);
         }
         case Tipo::Escolha: {
-            const QVariant v = lida.at(inicio + indice);
-            if (v.isValid()) {
-                const QString t = semBrancosAoFim(v.toString());
+            const QVariant& v = lida.at(inicio + indice);
+            if (!semValor(v)) {
+                const QString t = semBrancosAoFim(textoDe(v));
                 for (const auto& [comparado, dado] : casos)
                     if (t == comparado)
                         return QVariant(dado);
@@ -596,6 +667,8 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
             TLeitor leitor(n->second, alias, campos, campo);
             c.nome = n->first;
             c.feita = leitor.Coluna();
+            if (c.feita)
+                c.feita->Preparar();
             ++m_feitas;
         } else {
             c.enviada = enviada++;
@@ -648,6 +721,5 @@ const QVariant& TColunasEmMemoria::Coluna(qsizetype i, const QList<QVariant>& li
     const TColuna& c = m_colunas.at(i);
     if (!c.feita)
         return lida.at(inicio + c.enviada);
-    feita = c.feita->Valor(lida, inicio);
-    return feita;
+    return c.feita->ValorEm(lida, inicio, feita);
 }

@@ -1,6 +1,7 @@
 #include "generation/framework/consultageral.h"
 
 #include "generation/framework/errogeracao.h"
+#include "platform/fb/variante.h"
 
 #include <limits>
 
@@ -29,6 +30,7 @@ void TConsultaGeral::Fechar()
     m_cursor.reset();
     m_colunas.clear();
     m_indices.clear();
+    m_indicesNoLugar.clear();
     m_janela.clear();
     m_posicao = 0;
     m_descartadas = 0;
@@ -55,7 +57,7 @@ bool TConsultaGeral::visivel(const QList<QVariant>& linha) const
     // The engine's integer, compared without its text: its text is always a number.
     if (m_colunaEmpresa < linha.size()) {
         const QVariant& empresa = linha.at(m_colunaEmpresa);
-        if (empresa.typeId() == QMetaType::LongLong && !empresa.isNull())
+        if (fb::variantTypeId(empresa) == QMetaType::LongLong && !fb::variantIsNull(empresa))
             return m_entidadeNumerica && *static_cast<const qlonglong*>(empresa.constData()) == m_entidadeNumero;
     }
     const QString valor = TextoDoValor(linha.value(m_colunaEmpresa)).trimmed();
@@ -121,6 +123,17 @@ int TConsultaGeral::indice(const QString& campo) const
     return achado;
 }
 
+int TConsultaGeral::indice(const char* campo) const
+{
+    // Another name may come to lie where a name was: the text says whether it is the same.
+    if (const auto i = m_indicesNoLugar.constFind(campo);
+        i != m_indicesNoLugar.constEnd() && qstrcmp(i->nome.constData(), campo) == 0)
+        return i->coluna;
+    const int achado = indice(QString::fromLatin1(campo));
+    m_indicesNoLugar.insert(campo, TNomeNoLugar{QByteArray(campo), achado});
+    return achado;
+}
+
 QVariant TConsultaGeral::Valor(const QString& campo) const
 {
     const int coluna = indice(campo);
@@ -152,4 +165,14 @@ QString TConsultaGeral::TextoNaColuna(int coluna) const
 QString TConsultaGeral::Texto(const QString& campo) const
 {
     return TextoDoValor(Valor(campo));
+}
+
+QString TConsultaGeral::Texto(const char* campo) const
+{
+    const int coluna = indice(campo);
+    if (coluna < 0)
+        return Texto(QString::fromLatin1(campo)); // its error
+    if (Eof())
+        return QString();
+    return TextoDoValor(m_janela.at(m_posicao).at(coluna));
 }

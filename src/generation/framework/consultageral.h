@@ -7,6 +7,7 @@
 // of its own query before opening it (its repairs) or in rows already read.
 #include "generation/framework/basegeracao.h"
 
+#include <QByteArray>
 #include <QHash>
 
 #include <memory>
@@ -56,9 +57,13 @@ public:
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).
     QString Texto(const QString& campo) const;
+    // The same by a name the caller keeps in its place (a literal, asked on every row): the
+    // column is found by where the name is, its text compared, without a QString made of it.
+    QString Texto(const char* campo) const;
 
 private:
     int indice(const QString& campo) const;
+    int indice(const char* campo) const;
     void definirFiltro(const QString& entidade);
     bool visivel(const QList<QVariant>& linha) const;
     // Reads up to `m_tamanhoJanela` visible rows after the current window.
@@ -67,6 +72,12 @@ private:
     std::unique_ptr<ICursorConsulta> m_cursor;
     QStringList m_colunas;
     mutable QHash<QString, int> m_indices; // column by the spelling callers use
+    struct TNomeNoLugar
+    {
+        QByteArray nome;
+        int coluna = -1;
+    };
+    mutable QHash<const char*, TNomeNoLugar> m_indicesNoLugar; // column by where a name is
     QList<QList<QVariant>> m_janela;
     qsizetype m_posicao = 0;
     qsizetype m_descartadas = 0; // rows passed and dropped before the window

@@ -1,6 +1,7 @@
 #include "generation/framework/consultaunica.h"
 
 #include "generation/framework/servicosescrita.h"
+#include "platform/fb/variante.h"
 
 QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* comNulo)
 {
@@ -8,9 +9,9 @@ QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* com
     *comNulo = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QVariant& v = chave[i];
-        if (v.isNull() || !v.isValid())
+        if (fb::variantIsNull(v))
             *comNulo = true;
-        if (v.typeId() == QMetaType::QString) {
+        if (fb::variantTypeId(v) == QMetaType::QString) {
             // Texts compare as the engine compares them, without their trailing blanks
             // (cut from a view: the variant's text is not copied).
             const QString& parte = *static_cast<const QString*>(v.constData());

@@ -174,6 +174,26 @@ QDate lerData(const QString& original)
     return d;
 }
 
+// A date already in the file's form (dd/MM/yyyy, a day of the calendar): lerData and the
+// form would give it back unchanged.
+bool dataNaForma(const QString& valor)
+{
+    if (valor.size() != 10 || valor.at(2) != QLatin1Char('/') || valor.at(5) != QLatin1Char('/'))
+        return false;
+    int n[8];
+    int k = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 2 || i == 5)
+            continue;
+        const char16_t c = valor.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        n[k++] = c - u'0';
+    }
+    const int ano = n[4] * 1000 + n[5] * 100 + n[6] * 10 + n[7];
+    return ano >= 1 && QDate(ano, n[2] * 10 + n[3], n[0] * 10 + n[1]).isValid();
+}
+
 QString preencherECortar(const QString& texto, int largura)
 {
     if (largura <= 0)
@@ -252,7 +272,12 @@ void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado
 {
     const bool vazio = valor.isEmpty();
     if (ehTipo(tipo, QLatin1StringView("D"))) {
-        resultado = vazio ? QStringLiteral("00/00/0000") : lerData(valor).toString(QStringLiteral("dd/MM/yyyy"));
+        if (vazio)
+            resultado = QStringLiteral("00/00/0000");
+        else if (dataNaForma(valor))
+            resultado = valor;
+        else
+            resultado = lerData(valor).toString(QStringLiteral("dd/MM/yyyy"));
     } else if (ehTipo(tipo, QLatin1StringView("V"))) {
         if (vazio) {
             resultado = QStringLiteral("0.00");

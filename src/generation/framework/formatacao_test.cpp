@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"D", "31.12.2026", 0, "31/12/2026"}, CasoFormato{"D", "31-12-2026", 0, "31/12/2026"},
         CasoFormato{"D", "2026-12-31", 0, "31/12/2026"}, CasoFormato{"D", "5/3/2026", 0, "05/03/2026"},
         CasoFormato{"d", "01/02/2026 10:30:00", 0, "01/02/2026"},
+        // already in the file's form, at the calendar's edges
+        CasoFormato{"D", "29/02/2024", 0, "29/02/2024"}, CasoFormato{"D", "01/01/0001", 0, "01/01/0001"},
+        CasoFormato{"D", "09/03/0005", 0, "09/03/0005"}, CasoFormato{"D", "31/12/9999", 0, "31/12/9999"},
+        CasoFormato{"D", " 31/12/2026", 0, "31/12/2026"},
         // amounts: four-decimal fixed point first (ties to even), then half away from zero
         CasoFormato{"V", "1234,5", 2, "1234.50"}, CasoFormato{"V", "1234.5", 2, "1234.50"},
         CasoFormato{"V", "-0,005", 2, "-0.01"}, CasoFormato{"V", "0,005", 2, "0.01"}, CasoFormato{"V", "", 4, "0.00"},
@@ -102,6 +106,9 @@ TEST(FormatarCampo, RefusesValuesThatAreNoDateOrNumber)
     QString r;
     EXPECT_THROW(FormatarCampo(QStringLiteral("D"), QStringLiteral("31/02/2026"), r, 0), ErroGeracao);
     EXPECT_THROW(FormatarCampo(QStringLiteral("D"), QStringLiteral("ontem"), r, 0), ErroGeracao);
+    // In the file's form, but no day of the calendar.
+    for (const char* data : {"29/02/2026", "00/12/2026", "32/01/2026", "31/13/2026", "31/04/2026", "31/12/0000"})
+        EXPECT_THROW(FormatarCampo(QStringLiteral("D"), QString::fromLatin1(data), r, 0), ErroGeracao) << data;
     EXPECT_THROW(FormatarCampo(QStringLiteral("V"), QStringLiteral("1.234,56"), r, 2), ErroGeracao);
     EXPECT_THROW(FormatarCampo(QStringLiteral("V"), QStringLiteral("abc"), r, 2), ErroGeracao);
     EXPECT_THROW(FormatarCampo(QStringLiteral("VNA"), QStringLiteral("-"), r, 2), ErroGeracao);

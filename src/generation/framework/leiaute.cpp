@@ -1,6 +1,7 @@
 #include "generation/framework/leiaute.h"
 
 #include "generation/framework/errogeracao.h"
+#include "platform/fb/variante.h"
 
 #include <algorithm>
 #include <utility>
@@ -172,8 +173,8 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
 void DefinirNoCampo(DataPacket& saida, int linha, int i, const QVariant& valor)
 {
     const PacketField& f = saida.field(i);
-    if (f.isText() && f.type != PacketFieldType::Memo && valor.metaType().id() == QMetaType::QString) {
-        const QString s = valor.toString();
+    if (f.isText() && f.type != PacketFieldType::Memo && fb::variantTypeId(valor) == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(valor.constData());
         if (s.size() > f.effectiveWidth()) {
             if (f.content != PacketField::Content::Text)
                 throw ErroValorLeiaute(f, s);

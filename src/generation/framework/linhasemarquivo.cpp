@@ -1,6 +1,8 @@
 // Rows of a query kept in a temporary file (linhasemarquivo.h).
 #include "generation/framework/linhasemarquivo.h"
 
+#include "platform/fb/variante.h"
+
 #include <QDataStream>
 #include <QDate>
 #include <QDateTime>
@@ -56,7 +58,7 @@ void acrescentarTexto(TEscritaDeLinhas& b, const QString& t)
         return;
     }
     const qint32 n = static_cast<qint32>(t.size());
-    const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+    const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
     char16_t altos = 0;
     for (qint32 i = 0; i < n; ++i)
         altos |= u[i];
@@ -84,11 +86,12 @@ void acrescentarBytes(TEscritaDeLinhas& b, char tipo, const QByteArray& d)
 
 void acrescentarValor(TEscritaDeLinhas& b, const QVariant& v)
 {
-    if (!v.isValid()) {
+    const int tipo = fb::variantTypeId(v);
+    if (tipo == QMetaType::UnknownType) {
         *b.reservar(1) = char(Nulo);
         return;
     }
-    switch (v.typeId()) {
+    switch (tipo) {
     case QMetaType::QString:
         acrescentarTexto(b, *static_cast<const QString*>(v.constData()));
         return;
@@ -133,18 +136,16 @@ void acrescentarValor(TEscritaDeLinhas& b, const QVariant& v)
 // shares it) with the room already made.
 QString* textoProprio(QVariant& v, qsizetype n)
 {
-    if (n == 0 || v.typeId() != QMetaType::QString || v.isNull())
-        return nullptr;
-    QString* t = static_cast<QString*>(v.data());
-    return t->isDetached() && t->capacity() >= n ? t : nullptr;
+    QString* t = n == 0 ? nullptr : fb::ownVariantValue<QString>(v, QMetaType::QString);
+    return t && t->isDetached() && t->capacity() >= n ? t : nullptr;
 }
 
 // `valor` into the variant, in its own storage where it already holds a value of that type.
 template <typename T>
 void noLugar(QVariant& v, QMetaType::Type tipo, const T& valor)
 {
-    if (v.typeId() == tipo && !v.isNull())
-        *static_cast<T*>(v.data()) = valor;
+    if (T* proprio = fb::ownVariantValue<T>(v, tipo))
+        *proprio = valor;
     else
         v = QVariant(valor);
 }
@@ -159,7 +160,7 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
     const char tipo = *p++;
     switch (tipo) {
     case Nulo:
-        if (v.isValid())
+        if (fb::variantTypeId(v) != QMetaType::UnknownType)
             v = QVariant();
         return true;
     case TextoNulo:
@@ -175,7 +176,7 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
             return false;
         const bool latin1 = tipo == TextoLatin1;
         if (QString* t = textoProprio(v, n)) {
-            t->resize(n);
+            fb::resizeOwnText(*t, n);
             char16_t* d = reinterpret_cast<char16_t*>(t->data());
             if (latin1) {
                 for (qint32 i = 0; i < n; ++i)
@@ -236,8 +237,7 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
         }
         if (fim - p < n)
             return false;
-        QByteArray* b
-            = v.typeId() == QMetaType::QByteArray && !v.isNull() && n > 0 ? static_cast<QByteArray*>(v.data()) : nullptr;
+        QByteArray* b = n > 0 ? fb::ownVariantValue<QByteArray>(v, QMetaType::QByteArray) : nullptr;
         if (b && b->isDetached() && b->capacity() >= n) {
             b->resize(n);
             std::memcpy(b->data(), p, std::size_t(n));
@@ -262,6 +262,12 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
 }
 
 } // namespace
+
+void TEscritaDeLinhas::crescer(qsizetype n)
+{
+    dados.resize(std::max<qsizetype>(dados.size() * 2, usados + n + 4096));
+    m_bytes = dados.data();
+}
 
 TLinhasEmArquivo::TLinhasEmArquivo() = default;
 TLinhasEmArquivo::~TLinhasEmArquivo() = default;
@@ -333,11 +339,14 @@ bool TLinhasEmArquivo::Ler(qsizetype i, QList<QVariant>& linha)
     if (m_inicioLeitura < 0 || inicio < m_inicioLeitura || fim > m_inicioLeitura + m_leitura.size()) {
         if (!m_arquivo->seek(inicio))
             return false;
-        m_leitura = m_arquivo->read(std::max<qint64>(tamanho, std::min<qint64>(JanelaLeitura, m_tamanho - inicio)));
-        if (m_leitura.size() < tamanho) {
+        // Into the window's own room, read again at every jump.
+        m_leitura.resize(std::max<qint64>(tamanho, std::min<qint64>(JanelaLeitura, m_tamanho - inicio)));
+        const qint64 lidos = m_arquivo->read(m_leitura.data(), m_leitura.size());
+        if (lidos < tamanho) {
             m_inicioLeitura = -1;
             return false;
         }
+        m_leitura.truncate(lidos);
         m_inicioLeitura = inicio;
     }
     p = m_leitura.constData() + (inicio - m_inicioLeitura);

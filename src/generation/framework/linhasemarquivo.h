@@ -16,15 +16,20 @@ struct TEscritaDeLinhas
 {
     QByteArray dados;
     qsizetype usados = 0;
-    // `n` bytes more at the end, for the caller to write.
+    // `n` bytes more at the end, for the caller to write (a few for each value kept: the room
+    // is asked of the array only when it grows).
     char* reservar(qsizetype n)
     {
-        if (usados + n > dados.size())
-            dados.resize(std::max<qsizetype>(dados.size() * 2, usados + n + 4096));
-        char* p = dados.data() + usados;
+        if (usados + n > dados.size()) [[unlikely]]
+            crescer(n);
+        char* p = m_bytes + usados;
         usados += n;
         return p;
     }
+
+private:
+    void crescer(qsizetype n);
+    char* m_bytes = nullptr; // dados' own bytes, which only crescer moves
 };
 
 class TLinhasEmArquivo

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_linhasemarquivo {
 
@@ -221,6 +223,84 @@ TEST(RowsInAFile, ReadingBackLeavesCopiesOfTheRowBeforeAsTheyWere)
     // And once no copy is left, the next row goes into the same list again.
     ASSERT_TRUE(linhas.Ler(0, lida));
     EXPECT_EQ(lida, primeira);
+}
+
+// A row read back into a list whose places hold anything (a type without a value, a value of
+// another kind, the same kind with room or without, a text a copy shares) gets each value as it
+// was kept, of its type, and a null where NULL was kept; the copies stay as they were.
+TEST(RowsInAFile, ReadBackOverWhateverThePlacesHold)
+{
+    const QList<QVariant> guardada{QStringLiteral("texto"),
+                                   qint64(5),
+                                   2.5,
+                                   QDate(2026, 12, 31),
+                                   QTime(1, 2, 3, 4),
+                                   true,
+                                   QByteArray("ab"),
+                                   QVariant(),
+                                   QStringLiteral("ŝ€ além"),
+                                   QString()};
+    TLinhasEmArquivo linhas;
+    ASSERT_EQ(linhas.Guardar(guardada), 0);
+    const auto semValor = [](QMetaType tipo) { return QVariant(tipo); };
+    const QString compartilhado = QStringLiteral("um texto longo que outro guarda");
+    const struct
+    {
+        const char* caso;
+        std::function<QList<QVariant>()> lugares;
+    } casos[] = {
+        {"tipos sem valor",
+         [&] {
+             return QList<QVariant>{semValor(QMetaType::fromType<QString>()),    semValor(QMetaType::fromType<qlonglong>()),
+                                    semValor(QMetaType::fromType<double>()),     semValor(QMetaType::fromType<QDate>()),
+                                    semValor(QMetaType::fromType<QTime>()),      semValor(QMetaType::fromType<bool>()),
+                                    semValor(QMetaType::fromType<QByteArray>()), semValor(QMetaType::fromType<QString>()),
+                                    semValor(QMetaType::fromType<QString>()),    semValor(QMetaType::fromType<QString>())};
+         }},
+        {"outros tipos",
+         [&] {
+             return QList<QVariant>{qint64(1),
+                                    QString::fromUtf8("x"),
+                                    QDate(2000, 1, 1),
+                                    1.5,
+                                    QByteArray("zz"),
+                                    qint64(0),
+                                    QString::fromUtf8("y"),
+                                    qint64(3),
+                                    QDate(2001, 2, 3),
+                                    4.5};
+         }},
+        {"os mesmos tipos, com espaço",
+         [&] {
+             return QList<QVariant>{QString::fromUtf8("um texto mais longo"),
+                                    qint64(99),
+                                    9.5,
+                                    QDate(2000, 1, 1),
+                                    QTime(0, 0),
+                                    false,
+                                    QByteArray("wxyz"),
+                                    QString::fromUtf8("não nulo"),
+                                    QString::fromUtf8("um texto mais longo"),
+                                    QString::fromUtf8("não nulo")};
+         }},
+        {"textos curtos e de outros",
+         [&] {
+             return QList<QVariant>{QString::fromUtf8(""), compartilhado, compartilhado, compartilhado, compartilhado,
+                                    compartilhado,         compartilhado, compartilhado, compartilhado, compartilhado};
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QList<QVariant> lida = c.lugares();
+        ASSERT_TRUE(linhas.Ler(0, lida));
+        ASSERT_EQ(lida.size(), guardada.size());
+        for (qsizetype i = 0; i < guardada.size(); ++i) {
+            SCOPED_TRACE(i);
+            esperarIgual(lida.at(i), guardada.at(i));
+            EXPECT_EQ(lida.at(i).isNull(), guardada.at(i).isNull());
+        }
+        EXPECT_EQ(compartilhado, QStringLiteral("um texto longo que outro guarda"));
+    }
 }
 
 } // namespace

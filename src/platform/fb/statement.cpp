@@ -1,6 +1,7 @@
 #include "platform/fb/statement.h"
 
 #include "platform/fb/detail.h"
+#include "platform/fb/variante.h"
 
 #include <QLocale>
 #include <QStringDecoder>
@@ -400,10 +401,8 @@ bool allAscii(const unsigned char* p, qsizetype len)
 // copy shares it) with the room already made.
 QString* ownString(QVariant& slot, qsizetype len)
 {
-    if (slot.typeId() != QMetaType::QString || slot.isNull())
-        return nullptr;
-    QString* s = static_cast<QString*>(slot.data());
-    return s->isDetached() && s->capacity() >= len ? s : nullptr;
+    QString* s = ownVariantValue<QString>(slot, QMetaType::QString);
+    return s && s->isDetached() && s->capacity() >= len ? s : nullptr;
 }
 
 // The text of a CHAR or VARCHAR into the string the slot holds, where it can: bytes a single
@@ -415,7 +414,7 @@ bool textInPlace(QVariant& slot, const unsigned char* p, qsizetype len, int char
     QString* s = ownString(slot, len);
     if (!s)
         return false;
-    s->resize(len);
+    resizeOwnText(*s, len);
     char16_t* out = reinterpret_cast<char16_t*>(s->data());
     for (qsizetype i = 0; i < len; ++i)
         out[i] = char16_t(p[i]);
@@ -425,9 +424,10 @@ bool textInPlace(QVariant& slot, const unsigned char* p, qsizetype len, int char
 template <typename T>
 bool valueInPlace(QVariant& slot, QMetaType::Type type, const T& v)
 {
-    if (slot.typeId() != type || slot.isNull())
+    T* own = ownVariantValue<T>(slot, type);
+    if (!own)
         return false;
-    *static_cast<T*>(slot.data()) = v;
+    *own = v;
     return true;
 }
 
@@ -438,7 +438,7 @@ void readVariantInto(const StatementImpl& d, const unsigned char* buf, unsigned 
 {
     const StatementImpl::FieldLayout& f = d.outLayout[i];
     if (load<short>(buf + f.nullOffset)) {
-        if (slot.isValid())
+        if (variantTypeId(slot) != QMetaType::UnknownType)
             slot = QVariant();
         return;
     }
@@ -491,7 +491,7 @@ void readVariantInto(const StatementImpl& d, const unsigned char* buf, unsigned 
     char16_t text[Decimal::MaxTextLength];
     const qsizetype len = amount.writeText(text);
     if (QString* s = ownString(slot, len)) {
-        s->resize(len);
+        resizeOwnText(*s, len);
         std::memcpy(s->data(), text, std::size_t(len) * sizeof(char16_t));
         return;
     }

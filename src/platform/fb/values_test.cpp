@@ -325,6 +325,25 @@ TEST_P(FbValues, RowsReadIntoTheSameListKeepEveryValuesText)
     }
     EXPECT_FALSE(sel.fetchVariants(mesma));
     confere(copiaDaPrimeira, casos[0].esperados, "na copia da primeira");
+
+    // A list whose places hold types without a value (each column's and another's) takes each
+    // row as a fresh list does.
+    Statement terceira(tx(), QStringLiteral("SELECT * FROM LINHAS ORDER BY ID"));
+    terceira.execute();
+    const QList<QMetaType> tipos{
+        QMetaType::fromType<qlonglong>(), QMetaType::fromType<QString>(),   QMetaType::fromType<qlonglong>(),
+        QMetaType::fromType<QDate>(),     QMetaType::fromType<qlonglong>(), QMetaType::fromType<QString>(),
+        QMetaType::fromType<QDate>(),     QMetaType::fromType<QString>(),   QMetaType::fromType<QDate>()};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valores);
+        QList<QVariant> semValor;
+        for (const QMetaType& t : tipos)
+            semValor.append(QVariant(t));
+        ASSERT_TRUE(terceira.fetchVariants(semValor));
+        confere(semValor, c.esperados, "sobre tipos sem valor");
+        for (qsizetype i = 1; i < semValor.size(); ++i)
+            EXPECT_EQ(semValor.at(i).isNull(), !c.esperados.at(i - 1).isValid()) << i;
+    }
 }
 
 // Texts asked in WIN1252 (the fields' own character set) come as the connection's UTF-8 gives
