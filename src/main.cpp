@@ -7,12 +7,15 @@
 #include "components/ui/expstyle.h"
 #include "platform/fb/motor.h"
 #include "platform/fb/sinais.h"
+#include "platform/alocacao.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char** argv)
 {
+    // Large blocks go back to the system once freed, from the first (platform/alocacao.h).
+    alocacao::DevolveBlocosGrandesAoSistema();
     // The application object catches what an event handler lets escape; its handler is put in
     // force when the settings file is first located, before the first connection.
     TAplicacao app(argc, argv);

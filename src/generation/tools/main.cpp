@@ -4,6 +4,7 @@
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
 #include "generation/valorano.h"
+#include "platform/alocacao.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // Large blocks go back to the system once freed, from the first (platform/alocacao.h).
+    alocacao::DevolveBlocosGrandesAoSistema();
     QCoreApplication app(argc, argv);
     QTextStream saida(stdout);
     const QStringList argumentos = app.arguments().mid(1);

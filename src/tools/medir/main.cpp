@@ -23,6 +23,7 @@
 #include "app/shared/mensagens.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/attachment.h"
+#include "platform/alocacao.h"
 #include "tools/ajustesdiario.h"
 #include "tools/ui/editorescodigo.h"
 #include "tools/ui/frmvisualiza.h"
@@ -111,6 +112,8 @@ QByteArray estadoDoLivro(app::TFDConnection& conexao)
 
 int main(int argc, char** argv)
 {
+    // Large blocks go back to the system once freed, from the first (platform/alocacao.h).
+    alocacao::DevolveBlocosGrandesAoSistema();
     QApplication app(argc, argv);
     QHash<QString, QString> a;
     const QStringList args = app.arguments().mid(1);
