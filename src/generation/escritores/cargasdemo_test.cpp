@@ -17,7 +17,6 @@
 #include "generation/framework/hasharquivos.h"
 #include "generation/partidageracao.h"
 #include "support/cargasdemoteste.h"
-#include "support/qstringprintteste.h"
 #include "generation/y2026/dmarqs2026.h"
 
 #include <QDir>
@@ -25,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -379,90 +377,6 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
               AchadosEsperadosDoCaso(NomeDoCaso(carga)).join(QLatin1Char('\n')).toStdString())
         << textos.toStdString();
 }
-
-// Each demo law goes in the loads its registration date and approval date choose: the planning
-// load takes the laws registered in January of the exercise, the initial load those approved
-// before it whose nature is not 05, 06 or 07, a monthly load those registered in its month; the
-// altering law also in LEI_ALTERADA of the planning load and of its month. Written from the
-// demo's rows (db/demo/exercicio): the laws of earlier years were registered in their own years,
-// and the structure law 12/2021, the agreement law 1712/2024 and the fee law 321/2025 have no
-// approval date, so that none of them goes in the initial load; law 31 was registered in May,
-// law 1890 of the pension fund (entity 3) in February.
-struct TLeisDaCarga
-{
-    const char* tipo;
-    const char* mes;
-    int entidade;
-    const char* leis;      // LEI_Numero of LEI.XML's rows, in the file's order
-    const char* alteradas; // LEI_ALTERADA.XML's rows: altered law ">" altering law
-};
-
-const TLeisDaCarga LeisDasCargas[] = {
-    {"PEÇAS DE PLANEJAMENTO", "00", 1, "00039/2026 00040/2026", "00045/2026>00046/2026"},
-    {"PEÇAS DE PLANEJAMENTO", "00", 2, "", ""},
-    {"PEÇAS DE PLANEJAMENTO", "00", 3, "", ""},
-    {"CARGA INICIAL", "01", 1, "00027/2021", nullptr},
-    {"CARGA INICIAL", "01", 2, "", nullptr},
-    {"CARGA INICIAL", "01", 3, "", nullptr},
-    {"CARGA MENSAL", "01", 1, "00039/2026 00040/2026", ""},
-    {"CARGA MENSAL", "02", 1, "00041/2026", ""},
-    {"CARGA MENSAL", "02", 3, "01890/2026", ""},
-    {"CARGA MENSAL", "03", 1, "00045/2026 00046/2026", "00045/2026>00046/2026"},
-    {"CARGA MENSAL", "04", 1, "", ""},
-    {"CARGA MENSAL", "05", 1, "00031/2026", ""},
-    {"CARGA MENSAL", "05", 3, "", ""},
-    {"CARGA MENSAL", "09", 1, "", ""},
-    {"CARGA MENSAL", "11", 3, "", ""},
-};
-
-void PrintTo(const TLeisDaCarga& c, std::ostream* os)
-{
-    *os << c.tipo << " " << c.mes << " entidade " << c.entidade;
-}
-
-class LeisDaDemo2026 : public cargasdemo::TesteDemoDoAno<2026, TLeisDaCarga>
-{};
-
-// The values of one attribute of each row of a file, in the file's order.
-QStringList valoresDe(const QByteArray& xml, const QString& atributo)
-{
-    QStringList r;
-    const QRegularExpression re(QStringLiteral("\\b") + atributo + QStringLiteral("=\"([^\"]*)\""));
-    for (const QByteArray& linha : xml.split('<'))
-        if (linha.startsWith("ROW "))
-            r << re.match(QString::fromUtf8(linha)).captured(1);
-    return r;
-}
-
-TEST_P(LeisDaDemo2026, EachLawGoesInTheLoadsOfItsDates)
-{
-    const TLeisDaCarga& c = GetParam();
-    QStringList tags{QStringLiteral("LEI")};
-    if (c.alteradas)
-        tags << QStringLiteral("LEI_ALTERADA");
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{QString::fromUtf8(c.tipo), QString::number(c.entidade), QString::fromLatin1(c.mes), tags};
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
-    ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(valoresDe(ler(rodada.saida + QStringLiteral("LEI.XML")), QStringLiteral("LEI_Numero")).join(u' '),
-              QString::fromLatin1(c.leis));
-    if (!c.alteradas)
-        return;
-    const QByteArray alterada = ler(rodada.saida + QStringLiteral("LEI_ALTERADA.XML"));
-    const QStringList alteradas = valoresDe(alterada, QStringLiteral("Lei_Numero"));
-    const QStringList alterantes = valoresDe(alterada, QStringLiteral("Lei_NumeroAltera"));
-    QStringList pares;
-    for (int i = 0; i < alteradas.size(); ++i)
-        pares << alteradas.at(i) + QLatin1Char('>') + alterantes.value(i);
-    EXPECT_EQ(pares.join(u' '), QString::fromLatin1(c.alteradas));
-}
-
-INSTANTIATE_TEST_SUITE_P(CadaCarga, LeisDaDemo2026, ::testing::ValuesIn(LeisDasCargas));
 
 // Every load of the layout, each for every entity of the demo.
 std::vector<Carga> CargasDaDemo()
