@@ -5,6 +5,9 @@
 // case waits for the clock: the keys typed ahead were typed within moments of the Tab, the
 // user's own once the lookup had been on the screen for longer than his reaction time.
 #include "support/acoesjornadateste.h"
+#include "support/arquivoteste.h"
+#include "support/geracaopelomenuteste.h"
+#include "support/linhaspacoteteste.h"
 #include "support/inscricaodividateste.h"
 #include "support/mensagensteste.h"
 #include "support/modalteste.h"
@@ -15,6 +18,7 @@
 #include "app/ui/frmpesquisarbase.h"
 #include "components/ui/evtypedahead.h"
 #include "entry/acts/ui/frminscdiv.h"
+#include "generation/framework/tipocarga.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -155,7 +159,8 @@ protected:
 // The revenue lookup that opened takes none of it: its filter stays empty, its first row (the
 // property tax's active debt) is not chosen and the revenue keeps what was typed. What the user
 // types once he sees the lookup filters it, his Enter chooses the fines, and the inscription is
-// stored with them and with the amount typed afterwards.
+// stored with them and with the amount typed afterwards. March's monthly load sends it with the
+// court's code of the fines.
 TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoValor)
 {
     using fbtest::InscricaoNaoTributariaDigitada;
@@ -167,6 +172,7 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
     QString valorAposPesquisa = QStringLiteral("(not run)");
     QWidget* focoAposPesquisa = nullptr;
     QLineEdit* receita = nullptr;
+    QString pastaRodada;
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         auto t = tela(principal, "TFrmInscDivNTrib");
         ASSERT_TRUE(t);
@@ -198,6 +204,9 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
         rec.limpa();
         clica(t->findChild<QPushButton*>(QStringLiteral("BtnGravar")));
         EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        t.reset();
+        pastaRodada = fbtest::GeraPeloMenu(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3,
+                                           {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")}, inst->saida, rec);
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(visto.titulo, QStringLiteral("Pesquisa Código da Receita"));
@@ -211,6 +220,14 @@ TEST_F(JornadaTeclasAdiantadas, ReceitaQueNaoExisteAbreAPesquisaSemAsTeclasDoVal
     EXPECT_EQ(focoAposPesquisa, receita);
     EXPECT_EQ(InscricaoNaoTributariaDigitada::novas(*inst),
               QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
+    // registered on 10/03/2026: in March's load, the fines' court code (1911.01.1.1 in the court's
+    // dotted form), inscribed in March 2026 for 2026, the amount as typed
+    const QStringList enviadas = fbtest::CamposDasLinhas(
+        QString::fromUtf8(fbtest::ler(pastaRodada + QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"))),
+        {QStringLiteral("ESPRC_Codigo"), QStringLiteral("IDVATN_AnoInscricao"), QStringLiteral("IDVATN_MesInscricao"),
+         QStringLiteral("IDVATN_AnoReferencia"), QStringLiteral("IDVATN_Descricao"), QStringLiteral("IDVATN_Valor")});
+    EXPECT_TRUE(enviadas.contains(QStringLiteral("1.9.1.1.01.1.1.00.00.00|2026|03|2026|MULTA DE TESTE|500.00")))
+        << enviadas.join(" ; ").toStdString();
 }
 
 // 18.15: an investment no row has ("9999"), Tab, and the percentage "3,50" and Enter typed on. The
