@@ -481,10 +481,14 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
         [justificativas, comJustificativa = parametros.justificativaForaOrdem,
          substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](
             const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's payments lead, each finding its sub-commitment by key ("+ 0": with the
+            // keys indexed the engine read the partition's sub-commitments whole and looked each
+            // one's payments up, most of them of other months: 104 ms at the capital's size, 86 ms
+            // so); the liquidation by the payment's commitment, the sub-commitment's own.
             const QString origem
                 = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
-                                 "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+                                 "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP + 0 AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
+                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
             // The justifications of the partition's sub-commitments, read once: the first of
