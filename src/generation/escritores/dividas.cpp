@@ -805,7 +805,11 @@ TParteMovimento parteDosPagamentos(int tipo, const QString& divida, const QStrin
 // commitments of the debt elements, the debt named by the commitment.
 QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametrosDividas& par)
 {
-    const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
+    // The debt elements written in the database's own character set: as texts of the
+    // connection's (UTF-8) the engine converted each commitment's element once for each
+    // code it compared it with.
+    const QString elementos
+        = QStringLiteral("E.ELEMENTO IN (_WIN1252 '71', _WIN1252 '72', _WIN1252 '73', _WIN1252 '74', _WIN1252 '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
     const bool natural = par.movimentoModuloPorChaveNatural;
     // The month's liquidations lead, each finding its commitment and that its budget line:

@@ -268,6 +268,29 @@ namespace {
 // The receipts' court number: characters 3 to 12 of the invoice-table number.
 const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS RPGPS_NUMERO");
 
+// Whether a liquidation of the month is paid by a receipt (its document names one) with a
+// receipt row of one of its sub-commitments: every row of both receipt files is one of
+// those. Most months have none, and their queries read the year's commitments and
+// creditors whole (the category names' keys, the tax numbers) before they find that out;
+// this finds it from the month's liquidations by the date's index.
+bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
+{
+    QVariantList p;
+    const QString sql
+        = QStringLiteral("SELECT FIRST 1 1 FROM VIEWLIQ L "
+                         "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                         "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB WHERE ")
+          + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa) + QStringLiteral(" AND ")
+          + mesDoExercicio(m.Rodada(), QStringLiteral("L.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("L"));
+    return !primeiroValor(m, sql, p).isEmpty();
+}
+
+// "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt.
+QString semRecibos(TServicosEscrita& m, bool comCaixa)
+{
+    return haReciboNoMes(m, comCaixa) ? QString() : QStringLiteral("FIRST 0 ");
+}
+
 } // namespace
 
 TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
@@ -278,7 +301,9 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
                                   : QStringLiteral("('30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
     const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(
-        e, [elementos, comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        e,
+        [elementos, comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                              QVariantList& p) -> QString {
             // The receipts of the month's liquidations of services and goods; the
             // description is the name of the commitment's category (its current one,
             // else the one it was carried with), one name per receipt: a category code
@@ -289,7 +314,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
                                                 coluna, alias, QStringLiteral("C.") + coluna, QStringLiteral("C.DB"));
             };
             QString sql
-                = QStringLiteral("SELECT DISTINCT F.EMPRESA, ") + NumeroRecibo
+                = QStringLiteral("SELECT ") + semRecibos(m, comCaixa) + QStringLiteral("DISTINCT F.EMPRESA, ") + NumeroRecibo
                   + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
                                    "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
                                    "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
@@ -346,50 +371,53 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, con
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), LayoutDescontoReciboPagtoEventual());
     const bool comCaixa = parametros.documentoComCaixa;
-    definirConsulta(e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The discounts withheld on settled payments of the month's receipts of
-        // element 34.
-        // The revenue's name by its code: a code registered twice in the partition is one
-        // revenue, named by its first row, so its discounts are not sent twice.
-        const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-        const QString nomes = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOMRE")},
-                                             QStringLiteral("R0.CODRE AS CH_CODIGO, R0.DB AS CH_DB, R0.NOMRE"),
-                                             QStringLiteral("R0.CODRE, R0.DB"), QStringLiteral("R0.PK_RECTAB"),
-                                             QStringLiteral("FROM RECTAB R0 WHERE R0.CODRE IS NOT NULL AND R0.DB IS NOT NULL")
-                                                 + rod.FiltraDB(QStringLiteral("R0")));
-        const QString codigos = QStringLiteral("SELECT DISTINCT D0.CODRE AS CH_CODIGO, D0.DB AS CH_DB FROM RECDIS D0")
-                                + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
-        QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
-                      + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
-                                       "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
-                                       "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
-                                       "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
-                                       "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
-                                       // The commitment found by its key from the month's rows
-                                       // ("+ 0": without it the engine reads every commitment of
-                                       // the year and looks its liquidations up by key).
-                                       "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP + 0 AND E.DB = B.DB "
-                                       // A creditor registered twice under one code with one tax
-                                       // number is one person: its discount once.
-                                       "INNER JOIN (SELECT DISTINCT G0.CODIF, G0.DB, G0.INSMF FROM DESFOR G0")
-                      + rod.FiltraDB(QStringLiteral("G0"), QStringLiteral("WHERE"))
-                      + QStringLiteral(") G ON G.CODIF = E.CODIF AND G.DB = E.DB "
-                                       "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
-                                       "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
-                                       "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
-                                       "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
-                                       "INNER JOIN ")
-                      + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
-                      + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
-                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND ")
-                      // The liquidation's document read as the liquidation and receipt files read it.
-                      + documentoNomeia(QStringLiteral("I.DOC"), QStringLiteral("RECIBO"), comCaixa)
-                      + QStringLiteral(" AND E.ELEMENTO = '34'");
-        sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)
-               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
-        return sql;
-    });
+    definirConsulta(
+        e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The discounts withheld on settled payments of the month's receipts of
+            // element 34.
+            // The revenue's name by its code: a code registered twice in the partition is one
+            // revenue, named by its first row, so its discounts are not sent twice.
+            const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+            const QString nomes
+                = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOMRE")},
+                                 QStringLiteral("R0.CODRE AS CH_CODIGO, R0.DB AS CH_DB, R0.NOMRE"),
+                                 QStringLiteral("R0.CODRE, R0.DB"), QStringLiteral("R0.PK_RECTAB"),
+                                 QStringLiteral("FROM RECTAB R0 WHERE R0.CODRE IS NOT NULL AND R0.DB IS NOT NULL")
+                                     + rod.FiltraDB(QStringLiteral("R0")));
+            const QString codigos = QStringLiteral("SELECT DISTINCT D0.CODRE AS CH_CODIGO, D0.DB AS CH_DB FROM RECDIS D0")
+                                    + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
+            QString sql
+                = QStringLiteral("SELECT ") + semRecibos(m, comCaixa) + QStringLiteral("F.EMPRESA, ") + NumeroRecibo
+                  + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
+                                   "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
+                                   "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                   "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
+                                   "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
+                                   // The commitment found by its key from the month's rows
+                                   // ("+ 0": without it the engine reads every commitment of
+                                   // the year and looks its liquidations up by key).
+                                   "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP + 0 AND E.DB = B.DB "
+                                   // A creditor registered twice under one code with one tax
+                                   // number is one person: its discount once.
+                                   "INNER JOIN (SELECT DISTINCT G0.CODIF, G0.DB, G0.INSMF FROM DESFOR G0")
+                  + rod.FiltraDB(QStringLiteral("G0"), QStringLiteral("WHERE"))
+                  + QStringLiteral(") G ON G.CODIF = E.CODIF AND G.DB = E.DB "
+                                   "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
+                                   "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
+                                   "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
+                                   "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
+                                   "INNER JOIN ")
+                  + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
+                  + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
+                  + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND ")
+                  // The liquidation's document read as the liquidation and receipt files read it.
+                  + documentoNomeia(QStringLiteral("I.DOC"), QStringLiteral("RECIBO"), comCaixa)
+                  + QStringLiteral(" AND E.ELEMENTO = '34'");
+            sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
+            sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
+            return sql;
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString tipo = texto(m, "TDBG_CODIGO").trimmed().left(2);

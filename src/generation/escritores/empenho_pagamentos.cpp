@@ -370,34 +370,37 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
         const QString deRateio = QStringLiteral(" FROM RATEIO_PAGAMENTO A ");
         const QString despesa = QStringLiteral("INNER JOIN DESPES E ON E.PKEMP = A.PKEMP AND E.DB = A.DB "
                                                "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB ");
-        const QString detalhe = QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
-                                               "AND CD.DB = A.DB INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ");
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
                                                 "CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(20)), ");
         const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Each document goes with the entity of its apportionment rows. The cash accounts
-        // (3111) pay in cash; an account detail without ledger code is no cash account, so
-        // its payments go by bank.
-        QString sql = QStringLiteral("SELECT A.EMPRESA, CASE WHEN ") + semNumero
-                      + QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
-                                       "CASE WHEN ")
-                      + semNumero + QStringLiteral(" THEN '5' ELSE '1' END AS PGTODOC_TIPODOCUMENTO") + inicio
-                      + QStringLiteral("C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, C.AGENCIA_XML, "
-                                       "C.CONTAC AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
-                                       "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
-                      + deRateio
-                      + QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
-                                       "AND CD.DB = A.DB INNER JOIN ")
-                      + contasComAgencia(QStringLiteral("C")) + QStringLiteral(" ON C.CONTA = A.CONTA AND C.DB = A.DB ")
-                      + despesa + QStringLiteral("WHERE ")
-                      + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
-                      + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ")
-                      + SemDesconto + grupo;
-        sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
-               + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4), SUM(A.VALOR)")
-               + deRateio + detalhe + despesa + QStringLiteral("WHERE ")
-               + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
-               + QStringLiteral(" AND A.VALOR > 0 AND CD.BALCO_ZEVA LIKE '3111%' AND ") + SemDesconto + grupo;
+        // (3111) pay in cash: the document "DINHEIRO" of type 3, without a bank. An account
+        // detail without ledger code is no cash account, so its payments go by bank. Both
+        // kinds come from one read of the month's apportionments (as two selections of a
+        // union each read them, their commitments and allocations).
+        const QString caixa = QStringLiteral("CD.BALCO_ZEVA LIKE '3111%'");
+        const auto doBanco = [&caixa](const QString& tipo, const QString& coluna) -> QString {
+            return QStringLiteral("CASE WHEN ") + caixa + QStringLiteral(" THEN CAST(NULL AS ") + tipo
+                   + QStringLiteral(") ELSE ") + coluna + QStringLiteral(" END AS ");
+        };
+        QString sql
+            = QStringLiteral("SELECT A.EMPRESA, CASE WHEN ") + caixa + QStringLiteral(" THEN 'DINHEIRO' WHEN ") + semNumero
+              + QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
+                               "CASE WHEN ")
+              + caixa + QStringLiteral(" THEN '3' WHEN ") + semNumero
+              + QStringLiteral(" THEN '5' ELSE '1' END AS PGTODOC_TIPODOCUMENTO") + inicio
+              + doBanco(QStringLiteral("VARCHAR(3)"), QStringLiteral("C.BANCO")) + QStringLiteral("BCO_CODIGO, ")
+              + doBanco(QStringLiteral("VARCHAR(10)"), QStringLiteral("C.AGENCIA")) + QStringLiteral("AGN_CODIGO, ")
+              + doBanco(QStringLiteral("VARCHAR(10)"), QStringLiteral("C.AGENCIA_XML")) + QStringLiteral("AGENCIA_XML, ")
+              + doBanco(QStringLiteral("VARCHAR(20)"), QStringLiteral("C.CONTAC"))
+              + QStringLiteral("CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
+                               "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
+              + deRateio
+              + QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
+                               "AND CD.DB = A.DB INNER JOIN ")
+              + contasComAgencia(QStringLiteral("C")) + QStringLiteral(" ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
+              + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
+              + QStringLiteral(" AND A.VALOR > 0 AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ")
@@ -478,10 +481,14 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
         [justificativas, comJustificativa = parametros.justificativaForaOrdem,
          substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](
             const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's payments lead, each finding its sub-commitment by key ("+ 0": with the
+            // keys indexed the engine read the partition's sub-commitments whole and looked each
+            // one's payments up, most of them of other months: 104 ms at the capital's size, 86 ms
+            // so); the liquidation by the payment's commitment, the sub-commitment's own.
             const QString origem
                 = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
-                                 "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+                                 "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP + 0 AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
+                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
             // The justifications of the partition's sub-commitments, read once: the first of

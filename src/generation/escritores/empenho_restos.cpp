@@ -408,6 +408,32 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
 
 // ---- MOVIMENTO_RESTO_PAGAR -------------------------------------------------------------
 
+namespace {
+
+// Whether the month moves an outstanding commitment (of an extra-budgetary 3211 line) at
+// all: a cancellation, an apportioned payment or a liquidation of one, the rows each part
+// of the file's query starts from. Many months move none, and that query reads the
+// month's apportionments twice and their sub-commitments and commitments by key before it
+// finds that out; this joins each kind of movement to the lines once.
+bool haMovimentoDeResto(TServicosEscrita& m)
+{
+    const TContextoRodada& rod = m.Rodada();
+    QVariantList p;
+    const QString restos = QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
+                                          "WHERE D.EXTRA = 'S' AND D.BALCO LIKE '3211%' AND ");
+    const QString doEmpenho = QStringLiteral(" INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB");
+    const QString sql
+        = QStringLiteral("SELECT FIRST 1 1 FROM (SELECT C.PKEMP FROM DESPES C") + restos + QStringLiteral("C.VADEM < 0 AND ")
+          + entreDatasDoMes(rod, QStringLiteral("C.DATAE"), p) + rod.FiltraDB(QStringLiteral("C"))
+          + QStringLiteral(" UNION ALL SELECT C.PKEMP FROM RATEIO_PAGAMENTO A") + doEmpenho + restos
+          + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p) + rod.FiltraDB(QStringLiteral("A"))
+          + QStringLiteral(" UNION ALL SELECT C.PKEMP FROM VIEWLIQ A") + doEmpenho + restos
+          + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(") X");
+    return !primeiroValor(m, sql, p).isEmpty();
+}
+
+} // namespace
+
 TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("MOVIMENTO_RESTO_PAGAR"), LayoutMovimentoRestoPagar());
@@ -415,7 +441,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
         e,
         [tce = parametros.restosPelaCodificacaoTce, retencoes = parametros.movimentoRestoComRetencoes,
          descontos = parametros.movimentoRestoDescontosDaLiquidacao](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                                     QVariantList& p) -> QString {
+                                                                     TServicosEscrita& m, QVariantList& p) -> QString {
             // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
             const auto restos = [](const QString& d) -> QString {
                 return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -561,10 +587,11 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             }
             // One record per commitment, modality and day; its reason and justification
-            // are that day's.
-            return sql
+            // are that day's. A month without a movement of an outstanding commitment opens
+            // it to give no row and read none (FIRST 0).
+            return sql + QStringLiteral(") SELECT ") + (haMovimentoDeResto(m) ? QString() : QStringLiteral("FIRST 0 "))
                    + QStringLiteral(
-                       ") SELECT EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
+                       "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
                        "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "
                        "MIN(MOVRP_MOTIVOCANCELAMENTO) AS MOVRP_MOTIVOCANCELAMENTO, "
                        "MIN(MOVRP_JUSTIFICATIVAFORAORDEM) AS MOVRP_JUSTIFICATIVAFORAORDEM FROM TABAUX "

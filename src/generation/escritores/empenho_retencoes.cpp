@@ -106,25 +106,31 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
 
 // Whether a payment of the month has a reversed (negative) deduction, the rows the
 // reversals' query above can give: most months reverse none, and that query reads the
-// payments, deductions, liquidations and commitments whole to find it.
+// payments, deductions, liquidations and commitments whole to find it. The look-up starts
+// at the negative deductions, a few of the year's, and finds their orders by key ("+ 0":
+// with the dates indexed the engine began at the month's orders, a fifth of the year's,
+// and looked their deductions up: 26 ms at the capital's size, 8 ms so).
 bool haDescontoEstornado(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString sql = QStringLiteral("SELECT FIRST 1 1 FROM DESCSUB C INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP "
-                                       "AND W.NUMSUB = C.NUMSUB AND W.DB = C.DB INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG "
-                                       "AND Y.DB = W.DB WHERE C.VALOR < 0 AND ")
-                        + mesDoExercicio(m.Rodada(), QStringLiteral("Y.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("C"));
+    const QString sql
+        = QStringLiteral("SELECT FIRST 1 1 FROM DESCSUB C INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP "
+                         "AND W.NUMSUB = C.NUMSUB AND W.DB = C.DB INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG + 0 "
+                         "AND Y.DB = W.DB WHERE C.VALOR < 0 AND ")
+          + mesDoExercicio(m.Rodada(), QStringLiteral("Y.DTPAG + 0"), p) + m.Rodada().FiltraDB(QStringLiteral("C"));
     return !primeiroValor(m, sql, p).isEmpty();
 }
 
 // Whether a withholding paid over in the month is reversed (negative), which the
-// annulments below need: most months annul none.
+// annulments below need: most months annul none. From the negative withholdings, their
+// payments found by key, as above (16 ms from the month's payments, 5 ms so).
 bool haRetencaoEstornada(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString sql = QStringLiteral("SELECT FIRST 1 1 FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP "
-                                       "AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB WHERE a.VALOR < 0 AND ")
-                        + mesDoExercicio(m.Rodada(), QStringLiteral("b.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("a"));
+    const QString sql
+        = QStringLiteral("SELECT FIRST 1 1 FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP + 0 "
+                         "AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB WHERE a.VALOR < 0 AND ")
+          + mesDoExercicio(m.Rodada(), QStringLiteral("b.DTPAG + 0"), p) + m.Rodada().FiltraDB(QStringLiteral("a"));
     return !primeiroValor(m, sql, p).isEmpty();
 }
 

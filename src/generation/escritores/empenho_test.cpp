@@ -240,6 +240,51 @@ TEST_F(ExpenditureFiles, APaymentFromAnAccountWithoutLedgerCodeIsABankPayment)
     EXPECT_EQ(l.count(QStringLiteral("PGTO_Numero=\"00000000032/2026\"")), 1) << l.toStdString();
 }
 
+// A payment from a cash account (detail 31110000 of account 2001) is the document
+// "DINHEIRO" of type 3, without a bank, whatever its cheque number; beside a bank share of
+// the same payment it is a record of its own, and with the zero record of a payment
+// discounted in full (order 503) it is one record of its amount.
+TEST_F(ExpenditureFiles, ACashPaymentIsTheMoneyDocumentBesideTheBankOnes)
+{
+    const struct
+    {
+        const char* nome;
+        const char* rateio;
+        int linhas;
+        const char* esperada;
+        const char* primeira;
+    } casos[] = {
+        {"CAIXA_SO", "(3, 505, 35, 1, 13, '2026-03-25', 70.00, 0, NULL, '2001', 1, 1)", 4,
+         "<ROW PGTODOC_NumDocumento=\"DINHEIRO\" PGTODOC_TipoDocumento=\"3\" PGTO_Numero=\"00000000035/2026\" "
+         "PGTODOC_Valor=\"70.00\"/>",
+         "<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" PGTO_Numero=\"00000000031/2026\" "
+         "PGTODOC_Valor=\"600.05\" "},
+        {"CAIXA_E_BANCO", "(3, 501, 31, 1, 10, '2026-03-08', 25.00, 0, '000123', '2001', 1, 1)", 4,
+         "<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" PGTO_Numero=\"00000000031/2026\" "
+         "PGTODOC_Valor=\"600.05\" BCO_Codigo=\"001\" AGN_Codigo=\"0012\" CCBCO_Numero=\"12345-6\" CCBCO_Tipo=\"3\"/>"
+         "<ROW PGTODOC_NumDocumento=\"DINHEIRO\" PGTODOC_TipoDocumento=\"3\" PGTO_Numero=\"00000000031/2026\" "
+         "PGTODOC_Valor=\"25.00\"/>",
+         "<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" PGTO_Numero=\"00000000031/2026\" "},
+        {"CAIXA_DESCONTADO", "(3, 503, 33, 4, 10, '2026-03-14', 15.00, 0, NULL, '2001', 1, 1)", 3,
+         "<ROW PGTODOC_NumDocumento=\"DINHEIRO\" PGTODOC_TipoDocumento=\"3\" PGTO_Numero=\"00000000033/2026\" "
+         "PGTODOC_Valor=\"15.00\"/>",
+         "<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" PGTO_Numero=\"00000000031/2026\" "},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE DB = 3 AND CONTA = '2001' AND DESCO = 0"));
+        executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                                "CHEQN, CONTA, CONTAD, EMPRESA) VALUES ")
+                 + QString::fromLatin1(c.rateio));
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QString::fromLatin1(c.nome));
+        const QString l = linhas("PAGAMENTO_EMPENHO_DOCUMENTO");
+        EXPECT_EQ(l.count(QStringLiteral("<ROW ")), c.linhas) << l.toStdString();
+        EXPECT_TRUE(l.contains(QString::fromUtf8(c.esperada))) << l.toStdString();
+        EXPECT_TRUE(l.startsWith(QString::fromUtf8(c.primeira))) << l.toStdString();
+    }
+}
+
 // A payment's document goes with the entity of each apportionment row, not with the
 // commitment's allocation: order 501's share of 199.95 apportioned to the council leaves
 // the prefecture's cheque with 400.10 and makes the council's own record of 199.95.

@@ -108,6 +108,55 @@ TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
     }
 }
 
+// A month sends the receipts of its own liquidations and their discounts, however few: a month
+// without one opens neither file's query (it would read the year's commitments and creditors to
+// send nothing), and one receipt, or the one receipt with discounts, is enough for both to send
+// what they find. February holds one receipt (liquidation 4 of commitment 20, no discount),
+// April none; March left with receipt 201 alone sends it and its two discounts.
+TEST_F(Recibos2026, EachMonthSendsTheReceiptsOfItsOwnLiquidationsHoweverFew)
+{
+    const QMap<QString, QString> semRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
+    const struct
+    {
+        const char* nome;
+        const char* mes;
+        const char* sql;
+        int recibos;
+        QStringList linhasRecibos;
+        int descontos;
+        QStringList linhasDescontos;
+    } casos[] = {
+        {"fevereiro",
+         "02",
+         nullptr,
+         1,
+         {QStringLiteral("<ROW RPGPS_Numero=\"0000000104\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"02\" "
+                         "UNOR_Codigo=\"001\" EMP_Numero=\"000020/2026\" LIQ_Numero=\"000004/2026\" "
+                         "RCPGTOEV_DataEmissao=\"25/02/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
+                         "RCPGTOEV_ValorBruto=\"50.00\" RCPGTOEV_ValorLiquido=\"50.00\"/>")},
+         0,
+         {}},
+        {"abril", "04", nullptr, 0, {}, 0, {}},
+        {"so201",
+         "03",
+         "DELETE FROM NOTA WHERE NOTA <> 'RP0000000201'",
+         1,
+         {QStringLiteral("RPGPS_Numero=\"0000000201\"")},
+         2,
+         {QStringLiteral("<ROW CG_Identificacao=\"111.444.777-35\" RPGPS_Numero=\"0000000201\" TDBG_Codigo=\"98\" "
+                         "TDBG_Outro=\"INSS RETIDO\" DRPGPS_Valor=\"88.00\"/>"),
+          QStringLiteral("<ROW CG_Identificacao=\"111.444.777-35\" RPGPS_Numero=\"0000000201\" TDBG_Codigo=\"12\" "
+                         "DRPGPS_Valor=\"40.00\"/>")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        alterar(c.sql);
+        rodar(c.nome, "1", Arquivos, TiposCarga::CargaMensal, c.mes, semRegistros);
+        conferirArquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL"), c.recibos, c.linhasRecibos);
+        conferirArquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), c.descontos, c.linhasDescontos);
+    }
+}
+
 // A change of the fixture after which the run's files are still March's goldens.
 struct AlteracaoDeMarco
 {

@@ -183,6 +183,51 @@ INSTANTIATE_TEST_SUITE_P(
         // A month without movements: no rows.
         Variante{
             "semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0, {"<ROWDATA></ROWDATA>"}, SemRegistros},
+        // A month whose only movements of outstanding commitments are of one kind still sends
+        // them: March with its payments and liquidations moved to April keeps the two
+        // cancellations; with the cancellations and liquidations moved, the five payments;
+        // with the cancellations and payments moved, the three liquidations.
+        Variante{"soCancelamentos",
+                 "EXECUTE BLOCK AS BEGIN "
+                 "UPDATE RATEIO_PAGAMENTO SET DTLAN = DATEADD(1 MONTH TO DTLAN) WHERE DB = 3 AND DTLAN >= '2026-03-01'; "
+                 "UPDATE VIEWLIQ SET DATAE = DATEADD(1 MONTH TO DATAE) WHERE DB = 3 AND DATAE >= '2026-03-01'; END",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 2,
+                 {"MOVRP_Data=\"05/03/2026\" TMOVRP_ModalidadeMovimento=\"1\" MOVRP_Valor=\"20.00\"",
+                  "MOVRP_Data=\"25/03/2026\" TMOVRP_ModalidadeMovimento=\"1\" MOVRP_Valor=\"5.00\""},
+                 {}},
+        Variante{"soPagamentos",
+                 "EXECUTE BLOCK AS BEGIN "
+                 "UPDATE DESPES SET DATAE = DATEADD(1 MONTH TO DATAE) WHERE DB = 3 AND PK_DESPES IN (301, 302); "
+                 "UPDATE VIEWLIQ SET DATAE = DATEADD(1 MONTH TO DATAE) WHERE DB = 3 AND DATAE >= '2026-03-01'; END",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 5,
+                 {"MOVRP_Data=\"10/03/2026\" TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\"",
+                  "MOVRP_Data=\"12/03/2026\" TMOVRP_ModalidadeMovimento=\"3\" MOVRP_Valor=\"10.00\"",
+                  "MOVRP_Data=\"15/03/2026\" TMOVRP_ModalidadeMovimento=\"5\" MOVRP_Valor=\"5.00\"",
+                  "MOVRP_Data=\"18/03/2026\" TMOVRP_ModalidadeMovimento=\"7\" MOVRP_Valor=\"8.00\"",
+                  "MOVRP_Data=\"19/03/2026\" TMOVRP_ModalidadeMovimento=\"11\" MOVRP_Valor=\"2.00\""},
+                 {}},
+        Variante{"soLiquidacoes",
+                 "EXECUTE BLOCK AS BEGIN "
+                 "UPDATE DESPES SET DATAE = DATEADD(1 MONTH TO DATAE) WHERE DB = 3 AND PK_DESPES IN (301, 302); "
+                 "UPDATE RATEIO_PAGAMENTO SET DTLAN = DATEADD(1 MONTH TO DTLAN) WHERE DB = 3 AND DTLAN >= '2026-03-01'; END",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 3,
+                 {"MOVRP_Data=\"20/03/2026\" TMOVRP_ModalidadeMovimento=\"4\" MOVRP_Valor=\"40.00\"",
+                  "MOVRP_Data=\"22/03/2026\" TMOVRP_ModalidadeMovimento=\"9\" MOVRP_Valor=\"10.00\"",
+                  "EMP_Numero=\"000049/2024\" IRP_Tipo=\"1\" MOVRP_Data=\"28/03/2026\" TMOVRP_ModalidadeMovimento=\"4\" "
+                  "MOVRP_Valor=\"12.00\""},
+                 {}},
         // The unit's "0" on the right in the movements too.
         Variante{"movimentoZeroADireita",
                  nullptr,
