@@ -156,6 +156,8 @@ private:
     IBaseGeracao& m_base;
     FiltroParticao m_filtraDB;
     bool m_porChaveNatural = false;
+    // The module whose file in hand may hold the entity's commitments read before its lines.
+    TServicosEscrita* m_servicos = nullptr;
     QHash<QString, std::optional<QString>> m_categorias, m_desdobros, m_receitas, m_bens, m_obras;
     QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
     QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;

@@ -124,6 +124,33 @@ QString chaveLocal(TLocalEmpenho local)
     return local == TLocalEmpenho::Anterior ? QStringLiteral("A") : QStringLiteral("T");
 }
 
+// Organ and unit of each of an entity's commitments by PKEMP, per location and entity.
+using TOrgaosDosEmpenhos = QHash<QString, QHash<qint64, TOrgaoUnidade>>;
+// Where the file in hand keeps those read before its lines.
+const QString OrgaosLidosNoArquivo = QStringLiteral("contacorrente:orgaosDosEmpenhos");
+
+// The entity's commitments in one pass over DESPES: a read per key walks the whole table
+// each time where DESPES keeps no index on PKEMP, and December's journal asks for
+// thousands of them. Of two rows of one key (none is expected) the first read counts, as
+// FIRST 1 of a read per key gave it. The rows are taken one at a time and each code is
+// kept once: the capital's tens of thousands of commitments share a few organs and units,
+// and the journal asks while it holds its own rows.
+QHash<qint64, TOrgaoUnidade> orgaosDosEmpenhos(IBaseGeracao& base, const TConsultasContaCorrenteFb::FiltroParticao& filtraDB,
+                                               bool porChaveNatural, qint64 entidade, TLocalEmpenho local)
+{
+    QHash<qint64, TOrgaoUnidade> lidos;
+    QSet<QString> codigos;
+    const auto umaVez = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
+    const std::unique_ptr<ICursorConsulta> cursor
+        = base.Percorrer(sqlOrgaosDosEmpenhos(porChaveNatural, local) + filtraDB(QStringLiteral("A")), {entidade});
+    for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
+        const qint64 chaveEmpenho = linha.value(0).toLongLong();
+        if (!lidos.contains(chaveEmpenho))
+            lidos.insert(chaveEmpenho, TOrgaoUnidade{umaVez(linha.value(1)), umaVez(linha.value(2))});
+    }
+    return lidos;
+}
+
 } // namespace
 
 TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural)
@@ -135,6 +162,7 @@ TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TServicosEscrita& m)
     : TConsultasContaCorrenteFb(
         m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); }, m.Politica().juncoesPorChaveNatural)
 {
+    m_servicos = &m;
 }
 
 TResultadoConsulta TConsultasContaCorrenteFb::consultar(const QString& sql, const QVariantList& parametros)
@@ -275,33 +303,38 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
     if (!e || !k)
         return std::nullopt;
-    // The entity's commitments are read at the first key, in one pass over DESPES: a read
-    // per key walks the whole table each time where DESPES keeps no index on PKEMP, and
-    // December's journal asks for thousands of them. Of two rows of one key (none is
-    // expected) the first read counts, as FIRST 1 of a read per key gave it. The rows are
-    // taken one at a time and each code is kept once: the capital's tens of thousands of
-    // commitments share a few organs and units, and the journal asks while it holds its own
-    // rows.
+    // The entity's commitments are read at the first key (or before the file's lines,
+    // LerEmpenhosDaContaCorrente, and taken from the file's reads here).
     const QString c = chave({chaveLocal(local), entidade});
     auto orgaos = m_orgaosPorChave.constFind(c);
     if (orgaos == m_orgaosPorChave.constEnd()) {
-        QHash<qint64, TOrgaoUnidade> lidos;
-        QSet<QString> codigos;
-        const auto umaVez
-            = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
-        const std::unique_ptr<ICursorConsulta> cursor
-            = m_base.Percorrer(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
-        for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
-            const qint64 chaveEmpenho = linha.value(0).toLongLong();
-            if (!lidos.contains(chaveEmpenho))
-                lidos.insert(chaveEmpenho, TOrgaoUnidade{umaVez(linha.value(1)), umaVez(linha.value(2))});
+        TOrgaosDosEmpenhos* lidos
+            = m_servicos ? &m_servicos->ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo) : nullptr;
+        const auto lido = lidos ? lidos->find(c) : TOrgaosDosEmpenhos::iterator();
+        if (lidos && lido != lidos->end()) {
+            orgaos = m_orgaosPorChave.insert(c, std::move(*lido));
+            lidos->erase(lido);
+        } else {
+            orgaos = m_orgaosPorChave.insert(c, orgaosDosEmpenhos(m_base, m_filtraDB, m_porChaveNatural, *e, local));
         }
-        orgaos = m_orgaosPorChave.insert(c, lidos);
     }
     const auto o = orgaos->constFind(*k);
     if (o == orgaos->constEnd())
         return std::nullopt;
     return *o;
+}
+
+void LerEmpenhosDaContaCorrente(TServicosEscrita& m, const QString& entidade, TLocalEmpenho local)
+{
+    const std::optional<qint64> e = inteiro(entidade);
+    if (!e)
+        return;
+    TOrgaosDosEmpenhos& lidos = m.ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
+    const QString c = chave({chaveLocal(local), entidade});
+    if (!lidos.contains(c))
+        lidos.insert(c, orgaosDosEmpenhos(
+                            m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); },
+                            m.Politica().juncoesPorChaveNatural, *e, local));
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
