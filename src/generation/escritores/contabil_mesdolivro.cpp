@@ -89,13 +89,19 @@ public:
         if (m_inicio == 0 || m_tipo < 0 || m_ano < 0 || m_pkemp < 0 || m_lotacao < 0
             || linha.value(m_inicio - 1).toLongLong() != 1)
             return;
+        // An entity found once is not asked again (the run's entity, on nearly every line).
+        const QVariant& ug = linha.at(m_ug);
+        if (m_achada && ug == *m_achada)
+            return;
         TLinhaDoEmpenho l;
         l.PKEMP = TextoDaColuna(feitas.Coluna(m_pkemp, linha, m_inicio, m_feita));
         if (l.PKEMP.trimmed().isEmpty())
             return;
-        l.EMPRESA = l.ENT_CODIGO = TextoDaColuna(linha.value(m_ug));
-        if (m_entidades.contains(l.EMPRESA))
+        l.EMPRESA = l.ENT_CODIGO = TextoDaColuna(ug);
+        if (m_entidades.contains(l.EMPRESA)) {
+            m_achada = ug;
             return;
+        }
         l.TAG = m_tags.value(
             {contabil::livro::semBrancosFinais(TextoDaColuna(linha.value(m_conta))), linha.value(m_db).toLongLong()});
         l.IE = TextoDaColuna(linha.value(m_ie));
@@ -107,8 +113,11 @@ public:
             l.ORG_CODIGO = t.mid(2, 2);
             l.UNOR_CODIGO = t.mid(4, 2);
         }
-        if (const std::optional<QString> entidade = EntidadeDoEmpenhoPorChave(l, m_par))
+        if (const std::optional<QString> entidade = EntidadeDoEmpenhoPorChave(l, m_par)) {
             m_entidades.insert(*entidade);
+            if (*entidade == l.EMPRESA)
+                m_achada = ug;
+        }
     }
     const QSet<QString>& Entidades() const { return m_entidades; }
 
@@ -119,6 +128,7 @@ private:
     int m_tipo = -1, m_ano = -1, m_pkemp = -1, m_lotacao = -1;
     QHash<QPair<QString, qint64>, QString> m_tags;
     QSet<QString> m_entidades;
+    std::optional<QVariant> m_achada; // the UG of the last entity found
     QVariant m_feita;
 };
 
