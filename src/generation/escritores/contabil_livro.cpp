@@ -504,17 +504,21 @@ void TDiarioTce::MarcarNumerosEnviadosAoLado()
     m_marcandoAoLado = true;
     // While they run, any other read of the database waits for their end: the commitments the
     // file's lines read by key (one pass over the entity's commitments, the file's only read
-    // at a capital's size) are read first. A read that fails here is left to the line that
-    // asks, where it fails as it always did.
-    for (const QString& entidade : std::as_const(m_empenhosDoArquivo)) {
-        try {
-            LerEmpenhosDaContaCorrente(m, entidade, m_par.contaCorrente.localEmpenho);
-        } catch (const std::exception&) {
-        }
-    }
+    // at a capital's size) are read beside the lines too, just before the marks, and a line
+    // that asks waits for that read alone.
+    QList<std::function<void()>> empenhos;
+    for (const QString& entidade : std::as_const(m_empenhosDoArquivo))
+        if (std::function<void()> ler = EmpenhosDaContaCorrenteAoLado(m, entidade, m_par.contaCorrente.localEmpenho))
+            empenhos << std::move(ler);
     // The marks of a capital's December (150,000 lines) take about as long as its 38 MB file
     // takes to be written from the kept rows: the two go side by side.
-    passo(erroDiario(1), [this] { m.Base().EscreverAoLado([this] { marcarNumerosEnviados(); }); });
+    passo(erroDiario(1), [this, &empenhos] {
+        m.Base().EscreverAoLado([this, empenhos] {
+            for (const std::function<void()>& ler : empenhos)
+                ler();
+            marcarNumerosEnviados();
+        });
+    });
 }
 
 void TDiarioTce::MarcarNumerosEnviados()

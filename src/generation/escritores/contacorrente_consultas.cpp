@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <future>
+
 // ---- Database reads ------------------------------------------------------------------
 
 namespace {
@@ -124,9 +126,11 @@ QString chaveLocal(TLocalEmpenho local)
     return local == TLocalEmpenho::Anterior ? QStringLiteral("A") : QStringLiteral("T");
 }
 
-// Organ and unit of each of an entity's commitments by PKEMP, per location and entity.
-using TOrgaosDosEmpenhos = QHash<QString, QHash<qint64, TOrgaoUnidade>>;
-// Where the file in hand keeps those read before its lines.
+// Organ and unit of each of an entity's commitments by PKEMP.
+using TOrgaosDeUmaEntidade = QHash<qint64, TOrgaoUnidade>;
+// Those read beside the file's lines, by location and entity, as each read ends (none: it failed).
+using TOrgaosDosEmpenhos = QHash<QString, std::shared_future<std::optional<TOrgaosDeUmaEntidade>>>;
+// Where the file in hand keeps them.
 const QString OrgaosLidosNoArquivo = QStringLiteral("contacorrente:orgaosDosEmpenhos");
 
 // The entity's commitments in one pass over DESPES: a read per key walks the whole table
@@ -135,14 +139,13 @@ const QString OrgaosLidosNoArquivo = QStringLiteral("contacorrente:orgaosDosEmpe
 // FIRST 1 of a read per key gave it. The rows are taken one at a time and each code is
 // kept once: the capital's tens of thousands of commitments share a few organs and units,
 // and the journal asks while it holds its own rows.
-QHash<qint64, TOrgaoUnidade> orgaosDosEmpenhos(IBaseGeracao& base, const TConsultasContaCorrenteFb::FiltroParticao& filtraDB,
-                                               bool porChaveNatural, qint64 entidade, TLocalEmpenho local)
+// `sql`: sqlOrgaosDosEmpenhos with the partition's condition.
+TOrgaosDeUmaEntidade orgaosDosEmpenhos(IBaseGeracao& base, const QString& sql, qint64 entidade)
 {
-    QHash<qint64, TOrgaoUnidade> lidos;
+    TOrgaosDeUmaEntidade lidos;
     QSet<QString> codigos;
     const auto umaVez = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
-    const std::unique_ptr<ICursorConsulta> cursor
-        = base.Percorrer(sqlOrgaosDosEmpenhos(porChaveNatural, local) + filtraDB(QStringLiteral("A")), {entidade});
+    const std::unique_ptr<ICursorConsulta> cursor = base.Percorrer(sql, {entidade});
     for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
         const qint64 chaveEmpenho = linha.value(0).toLongLong();
         if (!lidos.contains(chaveEmpenho))
@@ -303,20 +306,27 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
     if (!e || !k)
         return std::nullopt;
-    // The entity's commitments are read at the first key (or before the file's lines,
-    // LerEmpenhosDaContaCorrente, and taken from the file's reads here).
+    // The entity's commitments are read at the first key, or taken from the read beside the
+    // file's lines (EmpenhosDaContaCorrenteAoLado) once it ends.
     const QString c = chave({chaveLocal(local), entidade});
     auto orgaos = m_orgaosPorChave.constFind(c);
     if (orgaos == m_orgaosPorChave.constEnd()) {
-        TOrgaosDosEmpenhos* lidos
-            = m_servicos ? &m_servicos->ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo) : nullptr;
-        const auto lido = lidos ? lidos->find(c) : TOrgaosDosEmpenhos::iterator();
-        if (lidos && lido != lidos->end()) {
-            orgaos = m_orgaosPorChave.insert(c, std::move(*lido));
-            lidos->erase(lido);
-        } else {
-            orgaos = m_orgaosPorChave.insert(c, orgaosDosEmpenhos(m_base, m_filtraDB, m_porChaveNatural, *e, local));
+        std::optional<TOrgaosDeUmaEntidade> lidos;
+        if (m_servicos) {
+            TOrgaosDosEmpenhos& aoLado = m_servicos->ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
+            if (const auto lendo = aoLado.find(c); lendo != aoLado.end()) {
+                try {
+                    lidos = lendo->get();
+                } catch (const std::future_error&) {
+                    // Never ran: read here.
+                }
+                aoLado.erase(lendo);
+            }
         }
+        if (!lidos)
+            lidos = orgaosDosEmpenhos(m_base,
+                                      sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), *e);
+        orgaos = m_orgaosPorChave.insert(c, std::move(*lidos));
     }
     const auto o = orgaos->constFind(*k);
     if (o == orgaos->constEnd())
@@ -324,17 +334,27 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     return *o;
 }
 
-void LerEmpenhosDaContaCorrente(TServicosEscrita& m, const QString& entidade, TLocalEmpenho local)
+std::function<void()> EmpenhosDaContaCorrenteAoLado(TServicosEscrita& m, const QString& entidade, TLocalEmpenho local)
 {
     const std::optional<qint64> e = inteiro(entidade);
-    if (!e)
-        return;
-    TOrgaosDosEmpenhos& lidos = m.ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
+    TOrgaosDosEmpenhos& aoLado = m.ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
     const QString c = chave({chaveLocal(local), entidade});
-    if (!lidos.contains(c))
-        lidos.insert(c, orgaosDosEmpenhos(
-                            m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); },
-                            m.Politica().juncoesPorChaveNatural, *e, local));
+    if (!e || aoLado.contains(c))
+        return {};
+    // The statement made here; the read, where the writes beside run. A read that never runs
+    // leaves its promise broken, one that fails leaves none: the line that asks reads again.
+    const auto lido = std::make_shared<std::promise<std::optional<TOrgaosDeUmaEntidade>>>();
+    aoLado.insert(c, lido->get_future().share());
+    const QString sql
+        = sqlOrgaosDosEmpenhos(m.Politica().juncoesPorChaveNatural, local) + m.Rodada().FiltraDB(QStringLiteral("A"));
+    return [&base = m.Base(), lido, entidade = *e, sql] {
+        std::optional<TOrgaosDeUmaEntidade> r;
+        try {
+            r = orgaosDosEmpenhos(base, sql, entidade);
+        } catch (const std::exception&) {
+        }
+        lido->set_value(std::move(r));
+    };
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,

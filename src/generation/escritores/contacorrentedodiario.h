@@ -52,7 +52,9 @@ struct TLinhaDoEmpenho
 // The entity whose commitments the line's current account reads by key (all of them at
 // once, at its first key); none where the line reads none.
 std::optional<QString> EntidadeDoEmpenhoPorChave(const TLinhaDoEmpenho& linha, const TParametrosContaCorrente& parametros);
-// The entity's commitments (`entidade` as the line gives it) read now, for the current
-// account of the file in hand, which finds them read; nothing for an entity that is not a
-// number, or read already in the file.
-void LerEmpenhosDaContaCorrente(TServicosEscrita& modulo, const QString& entidade, TLocalEmpenho local);
+// The read of the entity's commitments (`entidade` as the line gives it) for the current
+// account of the file in hand, to run where the writes beside the file run, before them
+// (IBaseGeracao::EscreverAoLado): a line that asks waits for that read alone and takes what it
+// read. None for an entity that is not a number, or already asked in the file. A read that
+// fails, or never runs, leaves the line that asks to read again, where it fails as it always did.
+std::function<void()> EmpenhosDaContaCorrenteAoLado(TServicosEscrita& modulo, const QString& entidade, TLocalEmpenho local);
