@@ -64,11 +64,17 @@ class TLeitorLinhaContaCorrente
 {
 public:
     TLinhaContaCorrente Ler(const TConsultaGeral& cds);
+    // Whether the current row's TAG is blank (or missing): its current account is "" whatever
+    // its other columns hold, and they need not be read.
+    bool SemTag(const TConsultaGeral& cds);
 
 private:
+    void acharColunas(const TConsultaGeral& cds);
+
     const TConsultaGeral* m_cds = nullptr;
     quint64 m_abertura = 0;
     QList<int> m_colunas; // by ColunasLinhaContaCorrente, -1 for a column the query lacks
+    int m_tag = -1;       // TAG's place in m_colunas
 };
 
 // ---- The database reads -----------------------------------------------------

@@ -708,6 +708,48 @@ TEST(ContaCorrenteModulo, LineReaderFindsTheColumnsAgainForEachQuery)
     EXPECT_EQ(lidas, QStringList({"1|1|1|001|12", "2|2||104|55", "1|7|9|237|"}));
 }
 
+// A line whose TAG is blank is told from that column alone: its current account is "", with
+// no finding and no read, as the whole line composed gives it; any other tag (one that is
+// not a number too, which the composition reports) is composed.
+TEST(ContaCorrenteModulo, ALineWithoutTagIsToldFromItsTagAlone)
+{
+    struct Caso
+    {
+        QVariant tag;
+        bool semTag;
+    };
+    const Caso casos[] = {
+        {QVariant(), true},       {QString(""), true},    {QString("   "), true}, {QString("1"), false},
+        {QString(" 45 "), false}, {QString("4X"), false}, {qint64(45), false},
+    };
+    TResultadoConsulta r;
+    r.colunas = {"TAG", "BALCO", "ESPRC_CODIGO", "PKEMP", "IE", "TIPO_MOV", "EMPRESA"};
+    for (const Caso& c : casos)
+        r.linhas.append({c.tag, "11111190100", "1112500100", "900", "5", "201", qint64(1)});
+    TResultadoConsulta semColuna;
+    semColuna.colunas = {"BALCO", "PKEMP"};
+    semColuna.linhas = {{"11111190100", "900"}};
+
+    TLeitorLinhaContaCorrente leitor;
+    QList<bool> obtido;
+    TConsultaGeral cds;
+    for (TResultadoConsulta* consulta : {&r, &semColuna}) {
+        cds.Carregar(*consulta);
+        for (; !cds.Eof(); cds.Proximo()) {
+            const bool semTag = leitor.SemTag(cds);
+            obtido << semTag;
+            if (!semTag)
+                continue;
+            TConsultasFalsas q;
+            Achados a;
+            EXPECT_EQ(TContaCorrente(contextoBase(), q, a.sink()).Montar(leitor.Ler(cds)), QString());
+            EXPECT_EQ(a.lista, QStringList());
+            EXPECT_EQ(q.chamadas, QStringList());
+        }
+    }
+    EXPECT_EQ(obtido, (QList<bool>{true, true, true, false, false, false, false, true}));
+}
+
 // ---- The commitments a line reads by key, told before the line is written ----------------
 
 // The journal reads an entity's commitments before its sent marks where a line will ask one
