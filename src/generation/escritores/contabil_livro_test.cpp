@@ -41,6 +41,7 @@ struct CasoEmpenhos
     const char* pagamento; // the deposit line's columns (a SET list), both partitions
     const char* leitura;   // the entity's commitments read: "antes" of the marks, "nenhuma"
     const char* conta;     // a part of the deposit line's current account ("" none to check)
+    int linha = 2;         // the line whose columns `pagamento` sets
 };
 
 class JournalMarksBeside : public ContabilTest, public ::testing::WithParamInterface<CasoEmpenhos>
@@ -62,11 +63,16 @@ protected:
 TEST_P(JournalMarksBeside, TheCommitmentsTheLinesReadByKeyAreReadBeforeTheMarks)
 {
     const CasoEmpenhos& caso = GetParam();
+    // Beside it, lines the file does not send: entity 2's entry 91 and November's entry 80.
     inserir({{1, "90", "2026-12-05", "5", "4.01-01", Caixa, "1.00", "0"},
-             {2, "90", "2026-12-05", "5", "4.01-01", Deposito, "0", "1.00"}});
+             {2, "90", "2026-12-05", "5", "4.01-01", Deposito, "0", "1.00"},
+             {3, "91", "2026-12-05", "5", "4.01-01", Caixa, "1.00", "0", nullptr, "DA CAMARA", 2},
+             {4, "91", "2026-12-05", "5", "4.01-01", Deposito, "0", "1.00", nullptr, "DA CAMARA", 2},
+             {5, "80", "2026-11-30", "5", "4.01-01", Caixa, "1.00", "0"},
+             {6, "80", "2026-11-30", "5", "4.01-01", Deposito, "0", "1.00"}});
     sql(QString::fromLatin1(Empenhos));
     sql(QStringLiteral("UPDATE CONDIA_TCE SET ") + QString::fromLatin1(caso.pagamento)
-        + QStringLiteral(" WHERE SEQUENCIA = 2"));
+        + QStringLiteral(" WHERE SEQUENCIA = ") + QString::number(caso.linha));
     aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     rodada.espiar = true;
     rodar(TiposCarga::CargaMensal, QStringLiteral("12"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("DEZ"));
@@ -107,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines that read no commitment: a transfer, a class up to 3, a 2019 commitment.
         CasoEmpenhos{"Transfer", "TIPO_MOV = '104', PKEMP = 900, ANO_DOC = '2026'", "nenhuma", "|00|000|000000/0000|"},
         CasoEmpenhos{"Class3", "TIPO_MOV = '201', PKEMP = 900, ANO_DOC = '2026', IE = '3'", "nenhuma", "|00|000|000000/0000|"},
-        CasoEmpenhos{"Commitment2019", "TIPO_MOV = '201', PKEMP = 900, ANO_DOC = '2019'", "nenhuma", ""}));
+        CasoEmpenhos{"Commitment2019", "TIPO_MOV = '201', PKEMP = 900, ANO_DOC = '2019'", "nenhuma", ""},
+        // A payment by key on a line the file does not send: another entity's, another month's.
+        CasoEmpenhos{"OtherEntitysPayment", "TIPO_MOV = '201', PKEMP = 900, ANO_DOC = '2026'", "nenhuma", "", 4},
+        CasoEmpenhos{"NovembersPayment", "TIPO_MOV = '201', PKEMP = 900, ANO_DOC = '2026'", "nenhuma", "", 6}));
 
 } // namespace
 
