@@ -16,31 +16,37 @@ public:
 
     QStringList leituras; // SELECTs, as sent
     QStringList escritas; // every other statement, as sent
+    QStringList ordem;    // both, in the order sent
 
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
     {
         leituras << sql;
+        ordem << sql;
         return m_base.Consultar(sql, parametros);
     }
     std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override
     {
         leituras << sql;
+        ordem << sql;
         return m_base.Percorrer(sql, parametros);
     }
     std::unique_ptr<ICursorConsulta> PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
                                                               const QList<int>& emWin1252) override
     {
         leituras << sql;
+        ordem << sql;
         return m_base.PercorrerTextosEmWin1252(sql, parametros, emWin1252);
     }
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
         escritas << sql;
+        ordem << sql;
         m_base.Executar(sql, parametros);
     }
     std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override
     {
         escritas << sql;
+        ordem << sql;
         return m_base.ExecutarContando(sql, parametros);
     }
     std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritasDoPasso) override
@@ -53,8 +59,10 @@ public:
     bool EmTransacao() const override { return m_base.EmTransacao(); }
     void ExecutarJuntos(const QList<TComandoSql>& comandos) override
     {
-        for (const TComandoSql& c : comandos)
+        for (const TComandoSql& c : comandos) {
             escritas << c.sql;
+            ordem << c.sql;
+        }
         m_base.ExecutarJuntos(comandos);
     }
     void TravarRodada() override { m_base.TravarRodada(); }
@@ -67,6 +75,7 @@ public:
     void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
     {
         escritas << sql;
+        ordem << sql;
         m_base.ExecutarIsolado(sql, parametros);
     }
     void RegistrarSeloRodada(const TSeloRodada& selo) override { m_base.RegistrarSeloRodada(selo); }

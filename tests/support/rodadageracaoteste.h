@@ -102,6 +102,7 @@ public:
     // With `espiar`, the statements the run sent (TBaseEspia), reads and writes apart.
     bool espiar = false;
     QStringList leituras, escritas;
+    QStringList ordem; // both, in the order sent
     bool resultado = false;
     int erros = 0; // the module's error and warning counts after the run
     int advertencias = 0;
@@ -128,6 +129,7 @@ public:
         const auto anotar = qScopeGuard([&] {
             leituras = espia.leituras;
             escritas = espia.escritas;
+            ordem = espia.ordem;
         });
         ambiente.progresso = &progresso;
         ambiente.log = &log;

@@ -323,6 +323,8 @@ private:
     bool m_numerosEscritos = false;
     // The journal's file rows kept from the month's read, while its file lasts.
     std::weak_ptr<TLinhasGuardadas> m_arquivo;
+    // The entities whose commitments the current account of those rows reads by key.
+    QSet<QString> m_empenhosDoArquivo;
     // The combined read's columns after the month's own (`consulta` up to its FROM): whether the
     // line is one of the file's, and the main query's columns.
     // The file's columns the engine sends (the others made in memory from the fields they read).

@@ -6,6 +6,7 @@
 #include "generation/escritores/contabil_comum.h"
 #include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contabil_livrocomum.h"
+#include "generation/escritores/contacorrentedodiario.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/errogeracao.h"
@@ -501,9 +502,23 @@ void TDiarioTce::MarcarNumerosEnviadosAoLado()
     if (m_marcandoAoLado || !temMarcaEnviado())
         return;
     m_marcandoAoLado = true;
+    // While they run, any other read of the database waits for their end: the commitments the
+    // file's lines read by key (one pass over the entity's commitments, the file's only read
+    // at a capital's size) are read beside the lines too, just before the marks, and a line
+    // that asks waits for that read alone.
+    QList<std::function<void()>> empenhos;
+    for (const QString& entidade : std::as_const(m_empenhosDoArquivo))
+        if (std::function<void()> ler = EmpenhosDaContaCorrenteAoLado(m, entidade, m_par.contaCorrente.localEmpenho))
+            empenhos << std::move(ler);
     // The marks of a capital's December (150,000 lines) take about as long as its 38 MB file
     // takes to be written from the kept rows: the two go side by side.
-    passo(erroDiario(1), [this] { m.Base().EscreverAoLado([this] { marcarNumerosEnviados(); }); });
+    passo(erroDiario(1), [this, &empenhos] {
+        m.Base().EscreverAoLado([this, empenhos] {
+            for (const std::function<void()>& ler : empenhos)
+                ler();
+            marcarNumerosEnviados();
+        });
+    });
 }
 
 void TDiarioTce::MarcarNumerosEnviados()

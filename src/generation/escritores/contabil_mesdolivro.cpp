@@ -4,6 +4,7 @@
 #include "generation/escritores/contabil_comum.h"
 #include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contabil_livrocomum.h"
+#include "generation/escritores/contacorrentedodiario.h"
 
 #include "generation/framework/colunasemmemoria.h"
 #include "generation/framework/cursoradiantado.h"
@@ -51,6 +52,86 @@ std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
 
 // A text that is a number as QString::number writes it (1 to 18 digits, none a zero
 // before the others); none for any other text.
+// The entities whose commitments the current account of the file's kept lines reads by key,
+// found on each line as the month's read gives it: the line's columns the main query sends
+// (or makes in memory) and its chart row's tag. The organ and unit are the main query's cuts
+// of the line's location (comContasEProjetos), the entity its UG.
+class TEmpenhosDasLinhas
+{
+public:
+    explicit TEmpenhosDasLinhas(const TParametrosContaCorrente& parametros) : m_par(parametros)
+    {
+        const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
+        m_ie = leitura.ColunaDoMes(QStringLiteral("A.IE"));
+        m_ug = leitura.ColunaDoMes(QStringLiteral("A.UG"));
+        m_conta = leitura.ColunaDoMes(leitura.plano.chave.at(0).daLinha);
+        m_db = leitura.ColunaDoMes(leitura.plano.chave.at(1).daLinha);
+    }
+    // The chart row of the line's account and partition (its join keys, then the columns the
+    // file takes): the first one's tag, as the kept rows take it.
+    void Plano(const QPair<QString, qint64>& chave, const QList<QVariant>& b)
+    {
+        if (!m_tags.contains(chave))
+            m_tags.insert(chave, TextoDaColuna(b.value(contabil::LeituraDiario().plano.chave.size())));
+    }
+    // The main query's columns by name, from the read's column `inicio` (after the line's mark).
+    void Colunas(const QStringList& daConsulta, int inicio)
+    {
+        m_inicio = inicio;
+        m_tipo = IndiceDaColuna(daConsulta, QStringLiteral("TIPO_MOV"));
+        m_ano = IndiceDaColuna(daConsulta, QStringLiteral("ANO_DOC"));
+        m_pkemp = IndiceDaColuna(daConsulta, QStringLiteral("PKEMP"));
+        m_lotacao = IndiceDaColuna(daConsulta, QStringLiteral("CODLO_LINHA"));
+    }
+    // A line of the file (its mark 1: of W and what EstenderCondicao adds).
+    void Linha(const QList<QVariant>& linha, const TColunasEmMemoria& feitas)
+    {
+        if (m_inicio == 0 || m_tipo < 0 || m_ano < 0 || m_pkemp < 0 || m_lotacao < 0
+            || linha.value(m_inicio - 1).toLongLong() != 1)
+            return;
+        // An entity found once is not asked again (the run's entity, on nearly every line).
+        const QVariant& ug = linha.at(m_ug);
+        if (m_achada && ug == *m_achada)
+            return;
+        TLinhaDoEmpenho l;
+        l.PKEMP = TextoDaColuna(feitas.Coluna(m_pkemp, linha, m_inicio, m_feita));
+        if (l.PKEMP.trimmed().isEmpty())
+            return;
+        l.EMPRESA = l.ENT_CODIGO = TextoDaColuna(ug);
+        if (m_entidades.contains(l.EMPRESA)) {
+            m_achada = ug;
+            return;
+        }
+        l.TAG = m_tags.value(
+            {contabil::livro::semBrancosFinais(TextoDaColuna(linha.value(m_conta))), linha.value(m_db).toLongLong()});
+        l.IE = TextoDaColuna(linha.value(m_ie));
+        l.TIPO_MOV = TextoDaColuna(feitas.Coluna(m_tipo, linha, m_inicio, m_feita));
+        l.ANO_DOC = TextoDaColuna(feitas.Coluna(m_ano, linha, m_inicio, m_feita));
+        const QVariant lotacao = feitas.Coluna(m_lotacao, linha, m_inicio, m_feita);
+        if (!lotacao.isNull()) {
+            const QString t = TextoDaColuna(lotacao);
+            l.ORG_CODIGO = t.mid(2, 2);
+            l.UNOR_CODIGO = t.mid(4, 2);
+        }
+        if (const std::optional<QString> entidade = EntidadeDoEmpenhoPorChave(l, m_par)) {
+            m_entidades.insert(*entidade);
+            if (*entidade == l.EMPRESA)
+                m_achada = ug;
+        }
+    }
+    const QSet<QString>& Entidades() const { return m_entidades; }
+
+private:
+    const TParametrosContaCorrente& m_par;
+    int m_inicio = 0;
+    int m_ie = -1, m_ug = -1, m_conta = -1, m_db = -1;
+    int m_tipo = -1, m_ano = -1, m_pkemp = -1, m_lotacao = -1;
+    QHash<QPair<QString, qint64>, QString> m_tags;
+    QSet<QString> m_entidades;
+    std::optional<QVariant> m_achada; // the UG of the last entity found
+    QVariant m_feita;
+};
+
 std::optional<qint64> numeroProprio(const QString& texto)
 {
     const qsizetype n = texto.size();
@@ -221,6 +302,14 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         arquivo.reset();
     const bool comArquivo = arquivo != nullptr;
     const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
+    // Where the sent marks go beside the file (MarcarNumerosEnviadosAoLado), the commitments its
+    // lines read by key are read before them.
+    std::optional<TEmpenhosDasLinhas> empenhos;
+    if (comArquivo) {
+        m_empenhosDoArquivo.clear();
+        if (temMarcaEnviado())
+            empenhos.emplace(m_par.contaCorrente);
+    }
     // The chart rows of each account and partition, as the journal's inner join counts them
     // (with the journal's lines, their values the file sends).
     QHash<QPair<QString, qint64>, int> plano;
@@ -242,6 +331,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         ++plano[chave];
         if (comArquivo)
             arquivo->GuardarLinhaDoPlano(chave, b);
+        if (empenhos)
+            empenhos->Plano(chave, b);
     }
     // Where the five passes run next, nothing written in between, the same read gives them
     // their lines (the month's lines of W and the entity) and what they ask of each: the fund
@@ -302,8 +393,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             if (!cursor) {
                 cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
                 const QStringList& nomes = cursor->Colunas();
-                arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1)),
-                                 colunasDoMes);
+                const QStringList daConsulta = colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1));
+                arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + daConsulta, colunasDoMes);
+                if (empenhos)
+                    empenhos->Colunas(daConsulta, colunasDoMes + 1);
                 cursor = CursorAdiantado(std::move(cursor));
             }
             return cursor->Proxima(linha);
@@ -326,6 +419,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             l.chave = ColunaDe(linha, 0).toLongLong();
             if (comArquivo)
                 arquivo->Guardar(linha, *colunasDoArquivo, colunasDoMes, l.chave);
+            if (empenhos)
+                empenhos->Linha(linha, *colunasDoArquivo);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
@@ -341,6 +436,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     m_mes.plano = planoCompleto;
     if (comArquivo)
         arquivo->ConcluirLeitura();
+    if (empenhos)
+        m_empenhosDoArquivo = empenhos->Entidades();
     if (lidas) {
         concluirPassagens(*lidas, condicoesDasPassagens().onde);
         m_passagensDoMes = std::move(lidas);

@@ -64,11 +64,17 @@ class TLeitorLinhaContaCorrente
 {
 public:
     TLinhaContaCorrente Ler(const TConsultaGeral& cds);
+    // Whether the current row's TAG is blank (or missing): its current account is "" whatever
+    // its other columns hold, and they need not be read.
+    bool SemTag(const TConsultaGeral& cds);
 
 private:
+    void acharColunas(const TConsultaGeral& cds);
+
     const TConsultaGeral* m_cds = nullptr;
     quint64 m_abertura = 0;
     QList<int> m_colunas; // by ColunasLinhaContaCorrente, -1 for a column the query lacks
+    int m_tag = -1;       // TAG's place in m_colunas
 };
 
 // ---- The database reads -----------------------------------------------------
@@ -156,6 +162,8 @@ private:
     IBaseGeracao& m_base;
     FiltroParticao m_filtraDB;
     bool m_porChaveNatural = false;
+    // The module whose file in hand may hold the entity's commitments read before its lines.
+    TServicosEscrita* m_servicos = nullptr;
     QHash<QString, std::optional<QString>> m_categorias, m_desdobros, m_receitas, m_bens, m_obras;
     QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
     QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;

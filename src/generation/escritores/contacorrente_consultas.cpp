@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <future>
+
 // ---- Database reads ------------------------------------------------------------------
 
 namespace {
@@ -124,6 +126,34 @@ QString chaveLocal(TLocalEmpenho local)
     return local == TLocalEmpenho::Anterior ? QStringLiteral("A") : QStringLiteral("T");
 }
 
+// Organ and unit of each of an entity's commitments by PKEMP.
+using TOrgaosDeUmaEntidade = QHash<qint64, TOrgaoUnidade>;
+// Those read beside the file's lines, by location and entity, as each read ends (none: it failed).
+using TOrgaosDosEmpenhos = QHash<QString, std::shared_future<std::optional<TOrgaosDeUmaEntidade>>>;
+// Where the file in hand keeps them.
+const QString OrgaosLidosNoArquivo = QStringLiteral("contacorrente:orgaosDosEmpenhos");
+
+// The entity's commitments in one pass over DESPES: a read per key walks the whole table
+// each time where DESPES keeps no index on PKEMP, and December's journal asks for
+// thousands of them. Of two rows of one key (none is expected) the first read counts, as
+// FIRST 1 of a read per key gave it. The rows are taken one at a time and each code is
+// kept once: the capital's tens of thousands of commitments share a few organs and units,
+// and the journal asks while it holds its own rows.
+// `sql`: sqlOrgaosDosEmpenhos with the partition's condition.
+TOrgaosDeUmaEntidade orgaosDosEmpenhos(IBaseGeracao& base, const QString& sql, qint64 entidade)
+{
+    TOrgaosDeUmaEntidade lidos;
+    QSet<QString> codigos;
+    const auto umaVez = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
+    const std::unique_ptr<ICursorConsulta> cursor = base.Percorrer(sql, {entidade});
+    for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
+        const qint64 chaveEmpenho = linha.value(0).toLongLong();
+        if (!lidos.contains(chaveEmpenho))
+            lidos.insert(chaveEmpenho, TOrgaoUnidade{umaVez(linha.value(1)), umaVez(linha.value(2))});
+    }
+    return lidos;
+}
+
 } // namespace
 
 TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural)
@@ -135,6 +165,7 @@ TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TServicosEscrita& m)
     : TConsultasContaCorrenteFb(
         m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); }, m.Politica().juncoesPorChaveNatural)
 {
+    m_servicos = &m;
 }
 
 TResultadoConsulta TConsultasContaCorrenteFb::consultar(const QString& sql, const QVariantList& parametros)
@@ -275,33 +306,55 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
     if (!e || !k)
         return std::nullopt;
-    // The entity's commitments are read at the first key, in one pass over DESPES: a read
-    // per key walks the whole table each time where DESPES keeps no index on PKEMP, and
-    // December's journal asks for thousands of them. Of two rows of one key (none is
-    // expected) the first read counts, as FIRST 1 of a read per key gave it. The rows are
-    // taken one at a time and each code is kept once: the capital's tens of thousands of
-    // commitments share a few organs and units, and the journal asks while it holds its own
-    // rows.
+    // The entity's commitments are read at the first key, or taken from the read beside the
+    // file's lines (EmpenhosDaContaCorrenteAoLado) once it ends.
     const QString c = chave({chaveLocal(local), entidade});
     auto orgaos = m_orgaosPorChave.constFind(c);
     if (orgaos == m_orgaosPorChave.constEnd()) {
-        QHash<qint64, TOrgaoUnidade> lidos;
-        QSet<QString> codigos;
-        const auto umaVez
-            = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
-        const std::unique_ptr<ICursorConsulta> cursor
-            = m_base.Percorrer(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
-        for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
-            const qint64 chaveEmpenho = linha.value(0).toLongLong();
-            if (!lidos.contains(chaveEmpenho))
-                lidos.insert(chaveEmpenho, TOrgaoUnidade{umaVez(linha.value(1)), umaVez(linha.value(2))});
+        std::optional<TOrgaosDeUmaEntidade> lidos;
+        if (m_servicos) {
+            TOrgaosDosEmpenhos& aoLado = m_servicos->ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
+            if (const auto lendo = aoLado.find(c); lendo != aoLado.end()) {
+                try {
+                    lidos = lendo->get();
+                } catch (const std::future_error&) {
+                    // Never ran: read here.
+                }
+                aoLado.erase(lendo);
+            }
         }
-        orgaos = m_orgaosPorChave.insert(c, lidos);
+        if (!lidos)
+            lidos = orgaosDosEmpenhos(m_base,
+                                      sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), *e);
+        orgaos = m_orgaosPorChave.insert(c, std::move(*lidos));
     }
     const auto o = orgaos->constFind(*k);
     if (o == orgaos->constEnd())
         return std::nullopt;
     return *o;
+}
+
+std::function<void()> EmpenhosDaContaCorrenteAoLado(TServicosEscrita& m, const QString& entidade, TLocalEmpenho local)
+{
+    const std::optional<qint64> e = inteiro(entidade);
+    TOrgaosDosEmpenhos& aoLado = m.ConsultaDoArquivo<TOrgaosDosEmpenhos>(OrgaosLidosNoArquivo);
+    const QString c = chave({chaveLocal(local), entidade});
+    if (!e || aoLado.contains(c))
+        return {};
+    // The statement made here; the read, where the writes beside run. A read that never runs
+    // leaves its promise broken, one that fails leaves none: the line that asks reads again.
+    const auto lido = std::make_shared<std::promise<std::optional<TOrgaosDeUmaEntidade>>>();
+    aoLado.insert(c, lido->get_future().share());
+    const QString sql
+        = sqlOrgaosDosEmpenhos(m.Politica().juncoesPorChaveNatural, local) + m.Rodada().FiltraDB(QStringLiteral("A"));
+    return [&base = m.Base(), lido, entidade = *e, sql] {
+        std::optional<TOrgaosDeUmaEntidade> r;
+        try {
+            r = orgaosDosEmpenhos(base, sql, entidade);
+        } catch (const std::exception&) {
+        }
+        lido->set_value(std::move(r));
+    };
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,

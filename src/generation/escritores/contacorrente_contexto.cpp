@@ -83,6 +83,9 @@ TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& m, const 
         ContextoContaCorrente(m, lei, dtLei, cnpjEntidade, flagCategoriasAnteriores, flagReceitasATraduzir, parametros),
         *consultas, SinkDoModulo(m));
     const auto leitor = std::make_shared<TLeitorLinhaContaCorrente>();
-    return
-        [consultas, contaCorrente, leitor](const TConsultaGeral& linha) { return contaCorrente->Montar(leitor->Ler(linha)); };
+    // Half the lines of a December are on accounts without a tag: their current account is
+    // "" (TContaCorrente::Montar), and their 83 columns are not made into texts.
+    return [consultas, contaCorrente, leitor](const TConsultaGeral& linha) {
+        return leitor->SemTag(linha) ? QString() : contaCorrente->Montar(leitor->Ler(linha));
+    };
 }

@@ -131,17 +131,35 @@ TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds)
     return TLeitorLinhaContaCorrente().Ler(cds);
 }
 
+void TLeitorLinhaContaCorrente::acharColunas(const TConsultaGeral& cds)
+{
+    const QList<TColunaLinha>& colunas = ColunasLinha();
+    if (m_cds == &cds && m_abertura == cds.Abertura() && m_colunas.size() == colunas.size())
+        return;
+    m_cds = &cds;
+    m_abertura = cds.Abertura();
+    m_colunas.clear();
+    m_colunas.reserve(colunas.size());
+    m_tag = -1;
+    for (const TColunaLinha& c : colunas) {
+        if (c.campo == &TLinhaContaCorrente::TAG)
+            m_tag = static_cast<int>(m_colunas.size());
+        m_colunas.append(cds.Coluna(QString::fromLatin1(c.nome)));
+    }
+}
+
+bool TLeitorLinhaContaCorrente::SemTag(const TConsultaGeral& cds)
+{
+    acharColunas(cds);
+    const QList<QVariant>* linha = cds.LinhaAtual();
+    const int coluna = m_tag < 0 ? -1 : m_colunas.at(m_tag);
+    return !linha || coluna < 0 || TextoDaColuna(linha->at(coluna)).trimmed().isEmpty();
+}
+
 TLinhaContaCorrente TLeitorLinhaContaCorrente::Ler(const TConsultaGeral& cds)
 {
     const QList<TColunaLinha>& colunas = ColunasLinha();
-    if (m_cds != &cds || m_abertura != cds.Abertura() || m_colunas.size() != colunas.size()) {
-        m_cds = &cds;
-        m_abertura = cds.Abertura();
-        m_colunas.clear();
-        m_colunas.reserve(colunas.size());
-        for (const TColunaLinha& c : colunas)
-            m_colunas.append(cds.Coluna(QString::fromLatin1(c.nome)));
-    }
+    acharColunas(cds);
     TLinhaContaCorrente l;
     // The row taken once; its columns are the query's (found above), so each is there.
     if (const QList<QVariant>* linha = cds.LinhaAtual())

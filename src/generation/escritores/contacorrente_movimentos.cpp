@@ -210,3 +210,23 @@ QString Composicao::ato()
 }
 
 } // namespace contacorrente
+
+// The conditions of movimentoBancarioLongo and orgaoUnidadeEmpenho48 under which they read
+// the commitment by its key, for the tags whose rule is theirs.
+std::optional<QString> EntidadeDoEmpenhoPorChave(const TLinhaDoEmpenho& l, const TParametrosContaCorrente& p)
+{
+    using contacorrente::semValor;
+    bool numero = false;
+    const int tag = l.TAG.trimmed().toInt(&numero);
+    if (!numero || semValor(l.PKEMP))
+        return std::nullopt;
+    const int regra = tag == 2 ? 45 : tag;
+    if (regra > p.ultimaTagComRegra || l.ANO_DOC == QLatin1String("2019"))
+        return std::nullopt;
+    const bool pede = regra == 45 ? l.IE.trimmed().toInt() > 3
+                                        && (l.TIPO_MOV == QLatin1String("201") || l.TIPO_MOV == QLatin1String("151"))
+                                  : regra == 48 && semValor(l.ORG_CODIGO) && semValor(l.UNOR_CODIGO);
+    if (!pede)
+        return std::nullopt;
+    return semValor(l.ENT_CODIGO) ? l.EMPRESA : l.ENT_CODIGO;
+}

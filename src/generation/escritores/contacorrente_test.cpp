@@ -14,6 +14,7 @@
 #include "platform/fb/script.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -706,6 +707,153 @@ TEST(ContaCorrenteModulo, LineReaderFindsTheColumnsAgainForEachQuery)
     ler();
     EXPECT_EQ(lidas, QStringList({"1|1|1|001|12", "2|2||104|55", "1|7|9|237|"}));
 }
+
+// A line whose TAG is blank is told from that column alone: its current account is "", with
+// no finding and no read, as the whole line composed gives it; any other tag (one that is
+// not a number too, which the composition reports) is composed.
+TEST(ContaCorrenteModulo, ALineWithoutTagIsToldFromItsTagAlone)
+{
+    struct Caso
+    {
+        QVariant tag;
+        bool semTag;
+    };
+    const Caso casos[] = {
+        {QVariant(), true},       {QString(""), true},    {QString("   "), true}, {QString("1"), false},
+        {QString(" 45 "), false}, {QString("4X"), false}, {qint64(45), false},
+    };
+    TResultadoConsulta r;
+    r.colunas = {"TAG", "BALCO", "ESPRC_CODIGO", "PKEMP", "IE", "TIPO_MOV", "EMPRESA"};
+    for (const Caso& c : casos)
+        r.linhas.append({c.tag, "11111190100", "1112500100", "900", "5", "201", qint64(1)});
+    TResultadoConsulta semColuna;
+    semColuna.colunas = {"BALCO", "PKEMP"};
+    semColuna.linhas = {{"11111190100", "900"}};
+
+    TLeitorLinhaContaCorrente leitor;
+    QList<bool> obtido;
+    TConsultaGeral cds;
+    for (TResultadoConsulta* consulta : {&r, &semColuna}) {
+        cds.Carregar(*consulta);
+        for (; !cds.Eof(); cds.Proximo()) {
+            const bool semTag = leitor.SemTag(cds);
+            obtido << semTag;
+            if (!semTag)
+                continue;
+            TConsultasFalsas q;
+            Achados a;
+            EXPECT_EQ(TContaCorrente(contextoBase(), q, a.sink()).Montar(leitor.Ler(cds)), QString());
+            EXPECT_EQ(a.lista, QStringList());
+            EXPECT_EQ(q.chamadas, QStringList());
+        }
+    }
+    EXPECT_EQ(obtido, (QList<bool>{true, true, true, false, false, false, false, true}));
+}
+
+// ---- The commitments a line reads by key, told before the line is written ----------------
+
+// The journal reads an entity's commitments before its sent marks where a line will ask one
+// by key (EntidadeDoEmpenhoPorChave): each case is a line, the entity the prediction gives
+// ("" none), written by hand, and the composition of the same line must ask exactly that.
+struct CasoEmpenhoPorChave
+{
+    const char* nome;
+    std::function<void(TLinhaDoEmpenho&)> preparar; // from a payment of tag 45 by key
+    const char* entidade;
+    int ultimaTag = 83;
+};
+
+const CasoEmpenhoPorChave CasosEmpenhoPorChave[] = {
+    {"Tag45Pagamento201", [](TLinhaDoEmpenho&) {}, "1"},
+    {"Tag45Pagamento151", [](TLinhaDoEmpenho& l) { l.TIPO_MOV = "151"; }, "1"},
+    {"Tag2SegueATag45", [](TLinhaDoEmpenho& l) { l.TAG = "2"; }, "1"},
+    {"TagComBrancos", [](TLinhaDoEmpenho& l) { l.TAG = " 45 "; }, "1"},
+    {"OutraEntidadeDaLinha", [](TLinhaDoEmpenho& l) { l.ENT_CODIGO = "7"; }, "7"},
+    {"SemEntidadeDaLinhaAEmpresa",
+     [](TLinhaDoEmpenho& l) {
+         l.ENT_CODIGO = " ";
+         l.EMPRESA = "3";
+     },
+     "3"},
+    {"Classe3NaoLe", [](TLinhaDoEmpenho& l) { l.IE = "3"; }, ""},
+    {"Classe4Le", [](TLinhaDoEmpenho& l) { l.IE = " 4"; }, "1"},
+    {"Transferencia104NaoLe", [](TLinhaDoEmpenho& l) { l.TIPO_MOV = "104"; }, ""},
+    {"Tipo202NaoLe", [](TLinhaDoEmpenho& l) { l.TIPO_MOV = "202"; }, ""},
+    {"SemTipoNaoLe", [](TLinhaDoEmpenho& l) { l.TIPO_MOV = ""; }, ""},
+    {"Exercicio2019NaoLe", [](TLinhaDoEmpenho& l) { l.ANO_DOC = "2019"; }, ""},
+    {"SemChaveLePorNumero", [](TLinhaDoEmpenho& l) { l.PKEMP = ""; }, ""},
+    {"ChaveEmBrancoLePorNumero", [](TLinhaDoEmpenho& l) { l.PKEMP = "  "; }, ""},
+    {"AnoSemRegraDaTag45", [](TLinhaDoEmpenho&) {}, "", 44},
+    {"Tag48SemOrgaoNemUnidade",
+     [](TLinhaDoEmpenho& l) {
+         l.TAG = "48";
+         l.IE = "1";
+         l.TIPO_MOV = "";
+     },
+     "1"},
+    {"Tag48ComOrgao",
+     [](TLinhaDoEmpenho& l) {
+         l.TAG = "48";
+         l.ORG_CODIGO = "02";
+     },
+     ""},
+    {"Tag48ComUnidade",
+     [](TLinhaDoEmpenho& l) {
+         l.TAG = "48";
+         l.UNOR_CODIGO = "01";
+     },
+     ""},
+    {"Tag48Exercicio2019",
+     [](TLinhaDoEmpenho& l) {
+         l.TAG = "48";
+         l.ANO_DOC = "2019";
+     },
+     ""},
+    {"Tag48AnoSemRegra", [](TLinhaDoEmpenho& l) { l.TAG = "48"; }, "", 47},
+    {"Tag55CurtoNaoLe", [](TLinhaDoEmpenho& l) { l.TAG = "55"; }, ""},
+    {"Tag12NaoLe", [](TLinhaDoEmpenho& l) { l.TAG = "12"; }, ""},
+    {"TagQueNaoENumero", [](TLinhaDoEmpenho& l) { l.TAG = "4X"; }, ""},
+    {"SemTag", [](TLinhaDoEmpenho& l) { l.TAG = ""; }, ""},
+};
+
+class CommitmentsByKey : public ::testing::TestWithParam<CasoEmpenhoPorChave>
+{};
+
+TEST_P(CommitmentsByKey, ThePredictionIsWhatTheCompositionAsks)
+{
+    const CasoEmpenhoPorChave& caso = GetParam();
+    TLinhaDoEmpenho e;
+    e.TAG = "45";
+    e.IE = "5";
+    e.TIPO_MOV = "201";
+    e.ANO_DOC = "2026";
+    e.PKEMP = "900";
+    e.ENT_CODIGO = e.EMPRESA = "1";
+    caso.preparar(e);
+    TParametrosContaCorrente parametros;
+    parametros.ultimaTagComRegra = caso.ultimaTag;
+    EXPECT_EQ(EntidadeDoEmpenhoPorChave(e, parametros).value_or(QString()), QString::fromLatin1(caso.entidade));
+
+    // The same line composed: the reads by key it asks of the stand-in.
+    Cenario s;
+    s.l.TAG = e.TAG;
+    s.l.IE = e.IE;
+    s.l.TIPO_MOV = e.TIPO_MOV;
+    s.l.ANO_DOC = e.ANO_DOC;
+    s.l.PKEMP = e.PKEMP;
+    s.l.ORG_CODIGO = e.ORG_CODIGO;
+    s.l.UNOR_CODIGO = e.UNOR_CODIGO;
+    s.l.ENT_CODIGO = e.ENT_CODIGO;
+    s.l.EMPRESA = e.EMPRESA;
+    s.c.parametros = parametros;
+    TContaCorrente(s.c, s.q, {}).Montar(s.l);
+    const QStringList porChave = s.q.chamadas.filter(QRegularExpression(QStringLiteral("^orgao:K\\|")));
+    EXPECT_EQ(porChave, caso.entidade[0] ? QStringList{"orgao:K|" + QString::fromLatin1(caso.entidade) + '|' + e.PKEMP}
+                                         : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(ContaCorrente, CommitmentsByKey, ::testing::ValuesIn(CasosEmpenhoPorChave),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- The reads on a real database ---------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // ---- Columns of the journal's main query ----------------------------------------
 
@@ -38,3 +39,22 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                                      bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros);
+
+// ---- The commitments the lines read by key ---------------------------------------
+
+// The columns of a journal line (by the main query's names, texts as the row renders them)
+// that tell whether its current account reads the organ and unit of its commitment by the
+// commitment's key: a payment's bank movement (tags 45 and 2) and tag 48.
+struct TLinhaDoEmpenho
+{
+    QString TAG, IE, TIPO_MOV, ANO_DOC, PKEMP, ORG_CODIGO, UNOR_CODIGO, ENT_CODIGO, EMPRESA;
+};
+// The entity whose commitments the line's current account reads by key (all of them at
+// once, at its first key); none where the line reads none.
+std::optional<QString> EntidadeDoEmpenhoPorChave(const TLinhaDoEmpenho& linha, const TParametrosContaCorrente& parametros);
+// The read of the entity's commitments (`entidade` as the line gives it) for the current
+// account of the file in hand, to run where the writes beside the file run, before them
+// (IBaseGeracao::EscreverAoLado): a line that asks waits for that read alone and takes what it
+// read. None for an entity that is not a number, or already asked in the file. A read that
+// fails, or never runs, leaves the line that asks to read again, where it fails as it always did.
+std::function<void()> EmpenhosDaContaCorrenteAoLado(TServicosEscrita& modulo, const QString& entidade, TLocalEmpenho local);
