@@ -113,8 +113,8 @@ public:
     // The combined read's columns (the month's own are the first `primeiraColuna`, then the
     // line's mark, then the main query's).
     void Colunas(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read (`linha`: the month's columns, the line's mark at
-    // `primeiraColuna` and then the main query's columns as `feitas` sends them): the journal's
+    // A row of the combined read (`linha`: the month's columns, then `feitas`'s from
+    // `primeiraColuna`: the line's mark and the main query's columns, sent or made): the journal's
     // row of the line `chave`, if it has one, kept, each of its values written from where it is
     // (the read's row, the value made in memory, the chart's or the entity's row) without a row
     // of its own made first.
