@@ -242,7 +242,7 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
 {
     // The line's mark and then the main query's columns, each sent or made in memory, `feitas`'s
     // columns from the one after the month's.
-    QVariant feita;
+    QVariant& feita = m_feita;
     const qint64 marca = feitas.Coluna(0, linha, primeiraColuna, feita).toLongLong();
     if (marca == 0)
         return;
@@ -333,6 +333,7 @@ void TLinhasGuardadas::ConcluirLeitura()
     m_linhasPlano = {};
     m_entidade = {};
     m_linhasEntidade = {};
+    m_feita = QVariant();
     if (!m_valida) {
         m_arquivo.reset();
         m_linhas = {};

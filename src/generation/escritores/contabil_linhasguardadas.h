@@ -196,6 +196,7 @@ private:
     std::optional<QSet<QPair<QString, qint64>>> m_receitas;
     QSet<QPair<QString, qint64>> m_receitasLidas;
     std::unique_ptr<TLinhasEmArquivo> m_arquivo = std::make_unique<TLinhasEmArquivo>();
+    QVariant m_feita; // a column made in memory as a row is kept, its text made again in place at the next
     // The kept lines in the order of the read; each one's number once the repairs that look at
     // the month are done (`m_convertida`).
     QList<TLinha> m_linhas;

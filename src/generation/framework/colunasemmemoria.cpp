@@ -495,12 +495,49 @@ struct TColunasEmMemoria::TNo
             const TNo* n = Escolhido(lida, inicio);
             return n ? n->ValorEm(lida, inicio, feita) : nulo;
         }
-        case Tipo::Juncao:
-        case Tipo::Corte:
-            break;
+        case Tipo::Juncao: {
+            // Written into `feita`'s own text, part after part; a NULL part makes it NULL.
+            QString& r = textoEm(feita);
+            QVariant parte;
+            for (const std::shared_ptr<TNo>& p : partes) {
+                const QVariant& v = p->ValorEm(lida, inicio, parte);
+                if (semValor(v))
+                    return nulo;
+                if (p->tipo == Tipo::Campo && p->inteiro)
+                    r += QString::number(v.toLongLong());
+                else if (fb::variantTypeId(v) == QMetaType::QString)
+                    r += *static_cast<const QString*>(v.constData());
+                else
+                    r += v.toString();
+            }
+            return feita;
+        }
+        case Tipo::Corte: {
+            QVariant parte;
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, parte);
+            if (semValor(v))
+                return nulo;
+            const QString t = textoDe(v);
+            QString& r = textoEm(feita);
+            if (de - 1 < t.size())
+                r += QStringView(t).mid(de - 1, por);
+            return feita;
+        }
         }
         feita = Valor(lida, inicio);
         return feita;
+    }
+
+    // `feita`'s own text emptied, its room kept (the text made for the column before, at the
+    // row before: a value made every row without a text of its own each time), or a new one.
+    static QString& textoEm(QVariant& feita)
+    {
+        if (QString* t = fb::ownVariantValue<QString>(feita, QMetaType::QString); t && t->isDetached()) {
+            fb::resizeOwnText(*t, 0);
+            return *t;
+        }
+        feita = QVariant(textoVazio());
+        return *static_cast<QString*>(feita.data());
     }
 
     QVariant Valor(const QList<QVariant>& lida, qsizetype inicio) const

@@ -92,7 +92,9 @@ public:
     void Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
     // The same row a column at a time, for a reader that keeps it without a list of its own: its
     // number of columns (`enviadas`: how many sent columns the engine's row has from `inicio`),
-    // and its column `i`, the sent value itself or the one made, written into `feita`.
+    // and its column `i`, the sent value itself or the one made, written into `feita` (into the
+    // text it holds where it is its own: a `feita` kept from row to row makes each row's texts
+    // in the room of the row before's; what it held is gone).
     qsizetype Quantas(qsizetype enviadas) const { return m_colunas.isEmpty() ? enviadas : m_colunas.size(); }
     const QVariant& Coluna(qsizetype i, const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const;
 

@@ -144,11 +144,15 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)),
                   QStringList{"K"} + esperado.colunas);
         QList<QVariant> lida;
+        // A column at a time too, one made value's room kept from column to column and row to
+        // row, as the journal's kept rows ask them.
+        QVariant feita;
         for (const QList<QVariant>& e : esperado.linhas) {
             ASSERT_TRUE(cursor->Proxima(lida));
             QList<QVariant> linha;
             colunas.Montar(lida, 1, linha);
             ASSERT_EQ(linha.size(), e.size());
+            ASSERT_EQ(colunas.Quantas(lida.size() - 1), e.size());
             for (qsizetype i = 0; i < e.size(); ++i) {
                 SCOPED_TRACE(::testing::Message() << "line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
                 EXPECT_EQ(linha.at(i).isValid(), e.at(i).isValid());
@@ -157,6 +161,9 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
                 if (e.at(i).typeId() == QMetaType::QString) {
                     EXPECT_EQ(linha.at(i).toString().isNull(), e.at(i).toString().isNull());
                 }
+                const QVariant& coluna = colunas.Coluna(i, lida, 1, feita);
+                EXPECT_EQ(coluna.typeId(), e.at(i).typeId());
+                EXPECT_EQ(coluna, e.at(i));
             }
         }
         EXPECT_FALSE(cursor->Proxima(lida));
