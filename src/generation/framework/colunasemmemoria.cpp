@@ -1,6 +1,7 @@
 // A select list whose simple columns are made in memory (colunasemmemoria.h).
 #include "generation/framework/colunasemmemoria.h"
 
+#include "platform/decimal.h"
 #include "platform/fb/variante.h"
 
 #include <QDate>
@@ -706,7 +707,9 @@ private:
     std::shared_ptr<TNo> parteDaJuncao()
     {
         if (const auto c = campoDaTabela())
-            return c->second.tipo == TCampoDaTabela::Tipo::Data ? nullptr : noDoCampo(c->first, c->second);
+            return c->second.tipo == TCampoDaTabela::Tipo::Data || c->second.tipo == TCampoDaTabela::Tipo::Decimal
+                       ? nullptr
+                       : noDoCampo(c->first, c->second);
         if (std::optional<QString> l = literal()) {
             auto t = std::make_shared<TNo>();
             t->tipo = TNo::Tipo::Texto;
@@ -779,11 +782,15 @@ private:
         }
         return sinal(")") ? c : nullptr;
     }
-    // COALESCE(text, 'default'): of a text that is not a literal.
+    // COALESCE(text, 'default'): of a text that is not a literal; or COALESCE(CAST(A.X AS
+    // NUMERIC(p, s)), 0) of an amount of that scale and no more digits: the field's own value,
+    // or zero at its scale, as the read gives an amount.
     std::shared_ptr<TNo> padrao()
     {
         if (!sinal("("))
             return nullptr;
+        if (nome(QStringLiteral("CAST")))
+            return padraoDoValor();
         std::shared_ptr<TNo> a = texto();
         if (!a || a->tipo == TNo::Tipo::Texto || !sinal(","))
             return nullptr;
@@ -794,6 +801,33 @@ private:
         p->tipo = TNo::Tipo::Padrao;
         p->partes = {a};
         p->texto = l->isEmpty() ? textoVazio() : *l;
+        return p;
+    }
+    std::shared_ptr<TNo> padraoDoValor()
+    {
+        if (!sinal("("))
+            return nullptr;
+        const auto c = campoDaTabela();
+        if (!c || c->second.tipo != TCampoDaTabela::Tipo::Decimal || !nome(QStringLiteral("AS"))
+            || !(nome(QStringLiteral("NUMERIC")) || nome(QStringLiteral("DECIMAL"))) || !sinal("("))
+            return nullptr;
+        const std::optional<int> precisao = numero();
+        if (!precisao || !sinal(","))
+            return nullptr;
+        const std::optional<int> escala = numero();
+        if (!escala || !sinal(")") || !sinal(")") || !sinal(","))
+            return nullptr;
+        const std::optional<int> zero = numero();
+        if (!zero || *zero != 0 || m_s.at(m_i - 1).valor != QLatin1String("0") || !sinal(")"))
+            return nullptr;
+        if (*escala != c->second.escala || *precisao > 18 || *precisao < c->second.precisao || c->second.precisao <= 0
+            || *escala > *precisao)
+            return nullptr;
+        auto p = std::make_shared<TNo>();
+        p->tipo = TNo::Tipo::Padrao;
+        p->partes = {noDoCampo(c->first, c->second)};
+        char16_t zeroComoTexto[Decimal::MaxTextLength];
+        p->texto = QString(reinterpret_cast<const QChar*>(zeroComoTexto), Decimal(0, *escala).writeText(zeroComoTexto));
         return p;
     }
     // CASE field WHEN 'x' THEN 'y' ... [ELSE 'z'] END, the field a text its collation compares by
@@ -1007,7 +1041,8 @@ private:
             return o;
         }
         if (const auto c = campoDaTabela()) {
-            if (c->second.tipo == TCampoDaTabela::Tipo::Texto && !c->second.comparaOsBytes)
+            if ((c->second.tipo == TCampoDaTabela::Tipo::Texto && !c->second.comparaOsBytes)
+                || c->second.tipo == TCampoDaTabela::Tipo::Decimal)
                 return std::nullopt;
             o.de = TOperando::De::Campo;
             o.tipo = c->second.tipo == TCampoDaTabela::Tipo::Texto
@@ -1090,7 +1125,8 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
                        "COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_SET_ID, 0), "
                        "CS.RDB$BYTES_PER_CHARACTER, COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0), "
                        "TRIM(CS.RDB$CHARACTER_SET_NAME), TRIM(CS.RDB$DEFAULT_COLLATE_NAME), "
-                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1), COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1), COALESCE(F.RDB$CHARACTER_LENGTH, 0), "
+                       "COALESCE(F.RDB$FIELD_PRECISION, 0) "
                        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                        "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
                        "WHERE RF.RDB$RELATION_NAME = ?"),
@@ -1116,6 +1152,10 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
             c.tipo = TCampoDaTabela::Tipo::Inteiro;
         } else if (tipo == 12) {
             c.tipo = TCampoDaTabela::Tipo::Data;
+        } else if ((tipo == 7 || tipo == 8 || tipo == 16) && (subtipo == 1 || subtipo == 2) && escala <= 0) {
+            c.tipo = TCampoDaTabela::Tipo::Decimal;
+            c.escala = -escala;
+            c.precisao = l.value(11).toInt();
         }
         campos.insert(l.value(0).toString().toUpper(), c);
     }

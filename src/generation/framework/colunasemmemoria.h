@@ -3,7 +3,8 @@
 //
 // Many columns of a large read are simple forms of the row's own fields: a constant
 // (CAST(NULL AS ...), CAST('' AS VARCHAR(n))), a text field with a default (COALESCE), a cut
-// (SUBSTRING ... FROM n FOR m), texts joined (||), one of a few texts chosen by a field
+// (SUBSTRING ... FROM n FOR m), an amount with a default of zero (COALESCE(CAST(A.X AS
+// NUMERIC(18, 2)), 0) of a field of that scale), texts joined (||), one of a few texts chosen by a field
 // (CASE field WHEN 'x' THEN 'y' ... END) or by conditions on the fields and the parameters
 // (CASE WHEN A.N = ? AND CAST(A.T AS INTEGER) IN (1, 2) THEN 'x' ... END). The engine works
 // each of them out on every row at a cost of its own; made from the fields they read, in
@@ -34,12 +35,14 @@ struct TCampoDaTabela
         Texto,   // VARCHAR of a character set of one byte a character
         Inteiro, // SMALLINT, INTEGER or BIGINT without decimals
         Data,    // DATE (only compared)
+        Decimal, // NUMERIC or DECIMAL (only as its own default)
         Outro,
     };
     Tipo tipo = Tipo::Outro;
-    bool comparaOsBytes = false; // its collation compares the bytes (the character set's own)
-    int conjunto = 0;            // a text's character set (the engine's id: 53 is WIN1252)
-    int comprimento = 0;         // a text's length in characters
+    int escala = 0, precisao = 0; // a NUMERIC's digits after the point and in all
+    bool comparaOsBytes = false;  // its collation compares the bytes (the character set's own)
+    int conjunto = 0;             // a text's character set (the engine's id: 53 is WIN1252)
+    int comprimento = 0;          // a text's length in characters
 };
 
 // The field `campo` ("A.X") as the column `nome`, a text stored in WIN1252 sent as its bytes

@@ -88,15 +88,21 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         {"CASE A.V WHEN 'SD' THEN 'dois' END AS C22", true},
         {"CASE A.W WHEN '' THEN 'vazio' WHEN 'x ' THEN 'xis' ELSE '' END AS C23", true},
         {"case a.v when 'ED' then 'um' end as c24", true},
+        // An amount with a default of zero, of a field of its scale: the zero at that scale.
+        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 0) AS E5", true},
         // Left to the engine: a CHAR (its padding joins the text), a collation that compares
-        // otherwise than by the bytes, a number in a default, an amount, a text given with
+        // otherwise than by the bytes, a number in a default, an amount at another scale, with
+        // another default, of a whole number or joined to a text, a text given with
         // trailing blanks, a character set of more bytes than one a character, bytes, a literal
         // cut, a function, a parameter but in a CASE's condition, a column without a name.
         {"A.C || 'x' AS E1", false},
         {"COALESCE(A.C, '0') AS E2", false},
         {"CASE A.P WHEN 'ed' THEN '1' ELSE '0' END AS E3", false},
         {"COALESCE(A.N, 0) AS E4", false},
-        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 0) AS E5", false},
+        {"COALESCE(CAST(A.D AS NUMERIC(18,4)), 0) AS E15", false},
+        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 1) AS E16", false},
+        {"COALESCE(CAST(A.N AS NUMERIC(18,2)), 0) AS E17", false},
+        {"A.D || 'x' AS E18", false},
         {"CASE A.V WHEN 'ED' THEN '1 ' END AS E6", false},
         {"A.U || 'x' AS E7", false},
         {"A.X || 'x' AS E8", false},
