@@ -142,6 +142,22 @@ namespace teste_contabil_leituraunica {
 
 namespace {
 
+// The month's reads of a run, in their order: the combined read of the month's lines and the
+// file's rows ("combinada"), the month's read alone ("so o mes", the mark's number a text or
+// sent as its bytes) and the file's own query ("consulta do arquivo"); the repairs' own reads
+// aside.
+QStringList tiposDasLeiturasDoMes(const QStringList& leituras)
+{
+    QStringList l;
+    for (const QString& sql : leituras)
+        if (sql.startsWith(QLatin1String("SELECT A.SEQUENCIA, ")))
+            l << QStringLiteral("consulta do arquivo");
+        else if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, "))
+                 || sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, CAST(A.SEQ_SAGRES AS ")))
+            l << (sql.contains(QLatin1String(" AS CODLO_LINHA")) ? QStringLiteral("combinada") : QStringLiteral("so o mes"));
+    return l;
+}
+
 // A line of the entity's month whose class the engine cannot cast: the combined read is
 // refused, the month is read alone, and the run fails where the month's repairs ask the
 // engine about that class, as it always did, the ledger as it was.
@@ -165,14 +181,8 @@ TEST_F(JournalRefusedRead, ALineWhoseClassTheEngineRefusesFailsTheRunWhereTheRep
     }
     EXPECT_EQ(livro(3), antes);
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
-    // The combined read, then the month's read alone (the mark's number a text here, sent as its bytes).
-    QStringList doMes;
-    for (const QString& sql : rodada.leituras)
-        if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, "))
-            || sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, CAST(A.SEQ_SAGRES AS ")))
-            doMes << (sql.contains(QLatin1String(" AS CODLO_LINHA")) ? QStringLiteral("combinada")
-                                                                     : QStringLiteral("so o mes"));
-    EXPECT_EQ(doMes, (QStringList{"combinada", "so o mes"}));
+    // The combined read, then the month's read alone.
+    EXPECT_EQ(tiposDasLeiturasDoMes(rodada.leituras), (QStringList{"combinada", "so o mes"}));
 }
 
 } // namespace
@@ -202,16 +212,8 @@ TEST_F(JournalClassOnlyTheEngineReads, TheFileIsTheMainQuerysWithTheLine)
     EXPECT_EQ(linhasDoDiario(),
               (QStringList{"90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
                            "91|1|11111010100|06/12/2026|2.00|0.00", "91|2|21881010100|06/12/2026|0.00|2.00"}));
-    // The combined read, the month's read alone, and the file's own query (the repairs' own reads
-    // of the month aside).
-    QStringList leituras;
-    for (const QString& sql : leiturasDoMes())
-        if (sql.startsWith(QLatin1String("SELECT A.SEQUENCIA, ")))
-            leituras << QStringLiteral("consulta do arquivo");
-        else if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, ")))
-            leituras << (sql.contains(QLatin1String(" AS CODLO_LINHA")) ? QStringLiteral("combinada")
-                                                                        : QStringLiteral("so o mes"));
-    EXPECT_EQ(leituras, (QStringList{"combinada", "so o mes", "consulta do arquivo"}));
+    // The combined read, the month's read alone, and the file's own query.
+    EXPECT_EQ(tiposDasLeiturasDoMes(rodada.leituras), (QStringList{"combinada", "so o mes", "consulta do arquivo"}));
 }
 
 } // namespace

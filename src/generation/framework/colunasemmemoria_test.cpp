@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,26 @@ COMMIT;
 )"));
 }
 
+// A database of the case's own, without the schema, with the table `criar` makes, and the
+// run's database adapter on it.
+struct TBancoDoCaso
+{
+    static fbtest::TempDatabaseOptions semEsquema()
+    {
+        fbtest::TempDatabaseOptions o;
+        o.applySchema = false;
+        return o;
+    }
+    explicit TBancoDoCaso(void (*criar)(fb::Attachment&)) : db(semEsquema()), att(db.params())
+    {
+        criar(att);
+        base.emplace(att);
+    }
+    fbtest::TempDatabase db;
+    fb::Attachment att;
+    std::optional<TBaseGeracaoFb> base;
+};
+
 struct TCaso
 {
     const char* coluna;
@@ -53,12 +74,8 @@ struct TCaso
 
 TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
 {
-    fbtest::TempDatabaseOptions o;
-    o.applySchema = false;
-    fbtest::TempDatabase db(o);
-    fb::Attachment att(db.params());
-    criarTabela(att);
-    TBaseGeracaoFb base(att);
+    TBancoDoCaso banco(criarTabela);
+    TBaseGeracaoFb& base = *banco.base;
 
     const TCaso casos[] = {
         {"A.K", false},
@@ -214,12 +231,8 @@ COMMIT;
 
 TEST(ColumnsInMemory, ChoicesByConditionsGiveWhatTheEngineGives)
 {
-    fbtest::TempDatabaseOptions o;
-    o.applySchema = false;
-    fbtest::TempDatabase db(o);
-    fb::Attachment att(db.params());
-    criarTabelaDasCondicoes(att);
-    TBaseGeracaoFb base(att);
+    TBancoDoCaso banco(criarTabelaDasCondicoes);
+    TBaseGeracaoFb& base = *banco.base;
 
     struct TCasoCondicao
     {
@@ -318,12 +331,8 @@ TEST(ColumnsInMemory, ChoicesByConditionsGiveWhatTheEngineGives)
 // the engine can make; on a line whose class is not asked (another entity's) nothing is refused.
 TEST(ColumnsInMemory, AClassOnlyTheEngineReadsIsNotMadeInMemory)
 {
-    fbtest::TempDatabaseOptions o;
-    o.applySchema = false;
-    fbtest::TempDatabase db(o);
-    fb::Attachment att(db.params());
-    criarTabelaDasCondicoes(att);
-    TBaseGeracaoFb base(att);
+    TBancoDoCaso banco(criarTabelaDasCondicoes);
+    TBaseGeracaoFb& base = *banco.base;
     const TComandoSql lista{QStringLiteral("CASE WHEN A.UG = ? THEN CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) "
                                            "THEN '4' ELSE '2' END END AS T1"),
                             {2}};
