@@ -422,6 +422,7 @@ int DataPacket::appendRow()
 {
     PacketRow r;
     r.values.resize(m_fields.size());
+    r.checked = true;
     m_rows.append(r);
     return rowCount() - 1;
 }
@@ -429,6 +430,7 @@ int DataPacket::appendRow()
 int DataPacket::appendRow(const PacketRow& r)
 {
     PacketRow c = r;
+    c.checked = false;
     c.values.resize(m_fields.size());
     if (c.status == PacketRowStatus::Modified)
         c.original.resize(m_fields.size());
@@ -467,6 +469,7 @@ int DataPacket::insertRowLogged(int at)
     PacketRow r;
     r.values.resize(m_fields.size());
     r.status = PacketRowStatus::Inserted;
+    r.checked = true;
     if (at < 0 || at > rowCount())
         at = rowCount();
     if (at < m_released)
@@ -512,8 +515,10 @@ void DataPacket::setRowStatus(int row, PacketRowStatus s, const QList<QVariant>&
     PacketRow& r = m_rows[checkRow(row)];
     r.status = s;
     r.original = s == PacketRowStatus::Modified ? original : QList<QVariant>();
-    if (s == PacketRowStatus::Modified)
+    if (s == PacketRowStatus::Modified) {
         r.original.resize(m_fields.size());
+        r.checked = false; // the original values are the caller's
+    }
 }
 
 bool DataPacket::hasChangeLog() const

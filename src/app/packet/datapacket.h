@@ -99,6 +99,10 @@ struct PacketRow
     QList<QVariant> values; // one per field, in field order
     PacketRowStatus status = PacketRowStatus::Unchanged;
     QList<QVariant> original; // Modified rows: the values before the change
+    // Every value (and original) was set by the packet's own checks (DataPacket::appendRow and
+    // setValue): the writer takes them as they are, not checking them again. A row made
+    // elsewhere (a reader, a caller's row appended) is checked as it is written.
+    bool checked = false;
 };
 
 class DataPacket
@@ -125,7 +129,7 @@ public:
     // Rows already handed over by takeRows().
     int releasedRows() const { return m_released; }
     int appendRow();                   // an unchanged row of nulls; returns its index
-    int appendRow(const PacketRow& r); // a row already checked (reader); index
+    int appendRow(const PacketRow& r); // a row already read (reader), checked again as it is written; index
     void setValue(int row, int field, const QVariant& v);
     void setValue(int row, const QString& field, const QVariant& v);
     QVariant value(int row, int field) const;

@@ -159,6 +159,80 @@ TEST(PacketStream, TextsAreWrittenInTheirUtf8BytesAndARefusedRowLeavesNothing)
     EXPECT_EQ(show(bytes), show(pacote));
 }
 
+// A row the packet checked as its values were set is written as it is: the same bytes as when
+// each value is checked again (a value checked once is its own checked form, of every type). A
+// row made elsewhere (a caller's, one set aside by a change log) is still checked as it is
+// written, whatever it claims.
+TEST(PacketStream, ARowThePacketCheckedIsWrittenAsItIsAndAnyOtherIsChecked)
+{
+    const struct
+    {
+        PacketField campo;
+        QVariant valor;
+    } casos[] = {
+        {{"S", PacketFieldType::String, 6}, QStringLiteral("ação ")},
+        {{"W", PacketFieldType::WideString, 4}, QStringLiteral("\u0394<&>")},
+        {{"I", PacketFieldType::Integer}, QStringLiteral("-12")},
+        {{"I2", PacketFieldType::SmallInt}, qint64(-32768)},
+        {{"I8", PacketFieldType::LargeInt}, QStringLiteral("9007199254740993")},
+        {{"B", PacketFieldType::Boolean}, QStringLiteral(" TRUE ")},
+        {{"F", PacketFieldType::Float}, QStringLiteral("0.1")},
+        {{"M", PacketFieldType::Money}, QStringLiteral(" -1234.50 ")},
+        {{"V", PacketFieldType::Fixed, 15, 2}, qint64(7)},
+        {{"D", PacketFieldType::Date}, QStringLiteral("28/02/2026")},
+        {{"T", PacketFieldType::Time}, QDateTime(QDate(2026, 1, 2), QTime(23, 59, 58, 7))},
+        {{"DT", PacketFieldType::DateTime}, QDate(2026, 12, 31)},
+        {{"MEMO", PacketFieldType::Memo}, QStringLiteral("a\r\nb")},
+        {{"BLOB", PacketFieldType::Blob}, QByteArray("\x00%PDF", 5)},
+        {{"VAZIO", PacketFieldType::String, 3}, QString()},
+    };
+    QList<PacketField> campos;
+    for (const auto& c : casos)
+        campos << c.campo;
+    DataPacket p(campos);
+    const int r = p.appendRow();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].campo.name.toStdString());
+        p.setValue(r, i, casos[i].valor);
+        const QVariant uma = p.value(r, i);
+        const QVariant duas = DataPacket::normalizeValue(casos[i].campo, uma);
+        EXPECT_EQ(duas.typeId(), uma.typeId());
+        EXPECT_EQ(duas, uma);
+    }
+    p.appendRow(); // a row of nulls
+    const QByteArray inteiro = writePacket(p);
+    PacketStreamEncoder encoder(p.fields());
+    QByteArray comoEstao = encoder.head(), conferidos = encoder.head();
+    int numero = 0;
+    for (const PacketRow& linha : p.rows()) {
+        EXPECT_TRUE(linha.checked);
+        encoder.appendRow(comoEstao, linha, ++numero);
+        encoder.appendRow(conferidos, linha.values, numero);
+    }
+    comoEstao += PacketStreamEncoder::tail();
+    conferidos += PacketStreamEncoder::tail();
+    EXPECT_EQ(show(comoEstao), show(inteiro));
+    EXPECT_EQ(show(conferidos), show(inteiro));
+
+    // Rows from elsewhere: a caller's row (claiming to be checked), a row given its original
+    // values by a caller, each with a text wider than its field.
+    DataPacket q({{"N", PacketFieldType::String, 2}});
+    PacketRow alheia;
+    alheia.values = {QStringLiteral("ABC")};
+    alheia.checked = true;
+    q.appendRow(alheia);
+    EXPECT_FALSE(q.rows().at(0).checked);
+    EXPECT_THROW(writePacket(q), PacketError);
+    QByteArray b;
+    EXPECT_THROW(PacketStreamEncoder(q.fields()).appendRow(b, q.rows().at(0), 1), PacketError);
+    EXPECT_TRUE(b.isEmpty());
+    DataPacket o({{"N", PacketFieldType::String, 2}});
+    const int m = o.appendRow();
+    o.setValue(m, 0, QStringLiteral("AB"));
+    o.setRowStatus(m, PacketRowStatus::Modified, {QStringLiteral("ABC")});
+    EXPECT_THROW(writePacket(o), PacketError);
+}
+
 // An exact amount is digits with a minus sign and a point between digits at most; anything else
 // is refused, also what a number reader would take.
 TEST(PacketWriter, AmountsAreTakenOnlyInTheirExactForm)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -299,8 +300,11 @@ struct PacketStreamEncoder::Impl
     QString row; // reused for every row
 
     // One ROW element: `state` 0 (unchanged) or the change log's state; with `onlyChangedFrom`,
-    // only the fields that differ from it (the second half of a modified row).
-    void write(QByteArray& out, const QList<QVariant>& values, int state, int rowNumber, const QList<QVariant>* onlyChangedFrom)
+    // only the fields that differ from it (the second half of a modified row). `checked`: the
+    // values are the packet's own, each checked as it was set (PacketRow::checked), written as
+    // they are; any other is checked here.
+    void write(QByteArray& out, const QList<QVariant>& values, int state, int rowNumber,
+               const QList<QVariant>* onlyChangedFrom, bool checked = false)
     {
         const auto check = [this, rowNumber](int field, const QVariant& v) {
             try {
@@ -310,7 +314,10 @@ struct PacketStreamEncoder::Impl
             }
         };
         if (form == PacketForm::Utf8) {
-            writeUtf8(out, values, state, check, onlyChangedFrom);
+            if (checked && !onlyChangedFrom)
+                writeUtf8Checked(out, values, state);
+            else
+                writeUtf8(out, values, state, check, onlyChangedFrom);
             return;
         }
         row.clear();
@@ -367,18 +374,42 @@ struct PacketStreamEncoder::Impl
                 }
                 if (v.isNull())
                     continue;
-                out += attrStarts.at(i);
-                if (v.typeId() == QMetaType::QString && fields.at(i).type != PacketFieldType::Blob)
-                    appendEscapedUtf8(out, *static_cast<const QString*>(v.constData()));
-                else
-                    appendEscapedUtf8(out, packetValueText(fields.at(i), v));
-                out += '"';
+                appendValueUtf8(out, i, v);
             }
             out += "/>";
         } catch (...) {
             out.truncate(start);
             throw;
         }
+    }
+
+    // The same ROW of values the packet checked as they were set: each written from where it is.
+    void writeUtf8Checked(QByteArray& out, const QList<QVariant>& values, int state)
+    {
+        out += "<ROW";
+        if (state != 0) {
+            out += " RowState=\"";
+            out += QByteArray::number(state);
+            out += '"';
+        }
+        const qsizetype n = std::min<qsizetype>(fields.size(), values.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QVariant& v = values.at(i);
+            if (!v.isNull())
+                appendValueUtf8(out, int(i), v);
+        }
+        out += "/>";
+    }
+
+    // ' NAME="value"' of a value that is not null.
+    void appendValueUtf8(QByteArray& out, int i, const QVariant& v)
+    {
+        out += attrStarts.at(i);
+        if (v.typeId() == QMetaType::QString && fields.at(i).type != PacketFieldType::Blob)
+            appendEscapedUtf8(out, *static_cast<const QString*>(v.constData()));
+        else
+            appendEscapedUtf8(out, packetValueText(fields.at(i), v));
+        out += '"';
     }
 };
 
@@ -402,6 +433,11 @@ QByteArray PacketStreamEncoder::head() const
 void PacketStreamEncoder::appendRow(QByteArray& out, const QList<QVariant>& values, int rowNumber)
 {
     d->write(out, values, 0, rowNumber, nullptr);
+}
+
+void PacketStreamEncoder::appendRow(QByteArray& out, const PacketRow& row, int rowNumber)
+{
+    d->write(out, row.values, 0, rowNumber, nullptr, row.checked);
 }
 
 QByteArray PacketStreamEncoder::tail()
@@ -451,14 +487,14 @@ QByteArray writePacket(const DataPacket& p, PacketForm form)
         ++rowNumber;
         switch (r.status) {
         case PacketRowStatus::Unchanged:
-            w.write(out, r.values, 0, rowNumber, nullptr);
+            w.write(out, r.values, 0, rowNumber, nullptr, r.checked);
             break;
         case PacketRowStatus::Inserted:
-            w.write(out, r.values, 4, rowNumber, nullptr);
+            w.write(out, r.values, 4, rowNumber, nullptr, r.checked);
             break;
         case PacketRowStatus::Modified:
-            w.write(out, r.original, 1, rowNumber, nullptr);
-            w.write(out, r.values, 8, rowNumber, &r.original);
+            w.write(out, r.original, 1, rowNumber, nullptr, r.checked);
+            w.write(out, r.values, 8, rowNumber, &r.original, r.checked);
             break;
         }
     }

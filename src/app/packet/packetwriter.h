@@ -37,6 +37,9 @@ public:
 
     QByteArray head() const;
     void appendRow(QByteArray& out, const QList<QVariant>& values, int rowNumber);
+    // A packet's row: its values written as they are where the packet checked them as they were
+    // set (PacketRow::checked), else checked here.
+    void appendRow(QByteArray& out, const PacketRow& row, int rowNumber);
     static QByteArray tail();
 
 private:

@@ -327,9 +327,11 @@ private:
     QSet<QString> m_empenhosDoArquivo;
     // The combined read's columns after the month's own (`consulta` up to its FROM): whether the
     // line is one of the file's, and the main query's columns.
-    // The file's columns the engine sends (the others made in memory from the fields they read).
+    // The file's columns the engine sends (the others made in memory from the fields they read,
+    // the month's own fields `doMes` where they are in the read, TColunasEmMemoria's lidosAntes).
     std::unique_ptr<TColunasEmMemoria> prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta,
-                                                               const QHash<QString, TCampoDaTabela>& campos);
+                                                               const QHash<QString, TCampoDaTabela>& campos,
+                                                               const QHash<QString, int>& doMes);
     // The kept rows set aside: a repair wrote the ledger otherwise than numerar does.
     void soltarLinhasGuardadas();
     // The detail-level and entity conditions EstenderCondicao adds, on the line alone.

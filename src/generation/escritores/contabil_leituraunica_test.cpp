@@ -142,6 +142,22 @@ namespace teste_contabil_leituraunica {
 
 namespace {
 
+// The month's reads of a run, in their order: the combined read of the month's lines and the
+// file's rows ("combinada"), the month's read alone ("so o mes", the mark's number a text or
+// sent as its bytes) and the file's own query ("consulta do arquivo"); the repairs' own reads
+// aside.
+QStringList tiposDasLeiturasDoMes(const QStringList& leituras)
+{
+    QStringList l;
+    for (const QString& sql : leituras)
+        if (sql.startsWith(QLatin1String("SELECT A.SEQUENCIA, ")))
+            l << QStringLiteral("consulta do arquivo");
+        else if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, "))
+                 || sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, CAST(A.SEQ_SAGRES AS ")))
+            l << (sql.contains(QLatin1String(" AS CODLO_LINHA")) ? QStringLiteral("combinada") : QStringLiteral("so o mes"));
+    return l;
+}
+
 // A line of the entity's month whose class the engine cannot cast: the combined read is
 // refused, the month is read alone, and the run fails where the month's repairs ask the
 // engine about that class, as it always did, the ledger as it was.
@@ -165,14 +181,39 @@ TEST_F(JournalRefusedRead, ALineWhoseClassTheEngineRefusesFailsTheRunWhereTheRep
     }
     EXPECT_EQ(livro(3), antes);
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
-    // The combined read, then the month's read alone (the mark's number a text here, sent as its bytes).
-    QStringList doMes;
-    for (const QString& sql : rodada.leituras)
-        if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, "))
-            || sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, CAST(A.SEQ_SAGRES AS ")))
-            doMes << (sql.contains(QLatin1String("NA_SELECAO_DO_ARQUIVO")) ? QStringLiteral("combinada")
-                                                                           : QStringLiteral("so o mes"));
-    EXPECT_EQ(doMes, (QStringList{"combinada", "so o mes"}));
+    // The combined read, then the month's read alone.
+    EXPECT_EQ(tiposDasLeiturasDoMes(rodada.leituras), (QStringList{"combinada", "so o mes"}));
+}
+
+} // namespace
+
+} // namespace teste_contabil_leituraunica
+
+namespace teste_contabil_leituraunica {
+
+namespace {
+
+// A class the engine casts by rules the program does not follow itself ('+5', which it reads
+// as 5): the month's read finds it as it works the line's mark out in memory, leaves the
+// journal's lines to the file's own query, and the file sends the line as the engine reads it.
+class JournalClassOnlyTheEngineReads : public JournalReadOnce
+{};
+
+TEST_F(JournalClassOnlyTheEngineReads, TheFileIsTheMainQuerysWithTheLine)
+{
+    inserir({{1, "90", "2026-12-05", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "90", "2026-12-05", "5", "4.01-01", Deposito, "0", "1.00"},
+             {3, "91", "2026-12-06", "+5", "4.01-01", Caixa, "2.00", "0"},
+             {4, "91", "2026-12-06", "+5", "4.01-01", Deposito, "0", "2.00"}});
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    rodada.espiar = true;
+    rodar(TiposCarga::CargaMensal, QStringLiteral("12"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("DEZ"));
+    ASSERT_TRUE(rodada.resultado) << achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhasDoDiario(),
+              (QStringList{"90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
+                           "91|1|11111010100|06/12/2026|2.00|0.00", "91|2|21881010100|06/12/2026|0.00|2.00"}));
+    // The combined read, the month's read alone, and the file's own query.
+    EXPECT_EQ(tiposDasLeiturasDoMes(rodada.leituras), (QStringList{"combinada", "so o mes", "consulta do arquivo"}));
 }
 
 } // namespace

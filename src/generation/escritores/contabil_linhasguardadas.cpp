@@ -240,16 +240,17 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
 
 void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave)
 {
-    const qint64 marca = linha.value(primeiraColuna).toLongLong();
+    // The line's mark and then the main query's columns, each sent or made in memory, `feitas`'s
+    // columns from the one after the month's.
+    QVariant& feita = m_feita;
+    const qint64 marca = feitas.Coluna(0, linha, primeiraColuna, feita).toLongLong();
     if (marca == 0)
         return;
-    const qsizetype inicio = primeiraColuna + 1;
-    const qsizetype daConsulta = feitas.Quantas(linha.size() - inicio);
+    const qsizetype daConsulta = feitas.Quantas(linha.size() - primeiraColuna) - 1;
     // The main query's column `k` (null past its last), made where it is made in memory.
-    QVariant feita;
     const auto daConsultaNa = [&](qsizetype k) -> const QVariant& {
         static const QVariant nulo;
-        return k >= 0 && k < daConsulta ? feitas.Coluna(k, linha, inicio, feita) : nulo;
+        return k >= 0 && k < daConsulta ? feitas.Coluna(k + 1, linha, primeiraColuna, feita) : nulo;
     };
     // The revenue codes of W's lines (without the codes of '9999').
     const QVariant& db = ColunaDe(linha, m_cDbDoMes);
@@ -332,6 +333,7 @@ void TLinhasGuardadas::ConcluirLeitura()
     m_linhasPlano = {};
     m_entidade = {};
     m_linhasEntidade = {};
+    m_feita = QVariant();
     if (!m_valida) {
         m_arquivo.reset();
         m_linhas = {};

@@ -113,8 +113,8 @@ public:
     // The combined read's columns (the month's own are the first `primeiraColuna`, then the
     // line's mark, then the main query's).
     void Colunas(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read (`linha`: the month's columns, the line's mark at
-    // `primeiraColuna` and then the main query's columns as `feitas` sends them): the journal's
+    // A row of the combined read (`linha`: the month's columns, then `feitas`'s from
+    // `primeiraColuna`: the line's mark and the main query's columns, sent or made): the journal's
     // row of the line `chave`, if it has one, kept, each of its values written from where it is
     // (the read's row, the value made in memory, the chart's or the entity's row) without a row
     // of its own made first.
@@ -196,6 +196,7 @@ private:
     std::optional<QSet<QPair<QString, qint64>>> m_receitas;
     QSet<QPair<QString, qint64>> m_receitasLidas;
     std::unique_ptr<TLinhasEmArquivo> m_arquivo = std::make_unique<TLinhasEmArquivo>();
+    QVariant m_feita; // a column made in memory as a row is kept, its text made again in place at the next
     // The kept lines in the order of the read; each one's number once the repairs that look at
     // the month are done (`m_convertida`).
     QList<TLinha> m_linhas;

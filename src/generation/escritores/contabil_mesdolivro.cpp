@@ -74,7 +74,8 @@ public:
         if (!m_tags.contains(chave))
             m_tags.insert(chave, TextoDaColuna(b.value(contabil::LeituraDiario().plano.chave.size())));
     }
-    // The main query's columns by name, from the read's column `inicio` (after the line's mark).
+    // The columns `feitas` gives (the line's mark, then the main query's), by name, from the
+    // read's column `inicio` (after the month's own).
     void Colunas(const QStringList& daConsulta, int inicio)
     {
         m_inicio = inicio;
@@ -87,7 +88,7 @@ public:
     void Linha(const QList<QVariant>& linha, const TColunasEmMemoria& feitas)
     {
         if (m_inicio == 0 || m_tipo < 0 || m_ano < 0 || m_pkemp < 0 || m_lotacao < 0
-            || linha.value(m_inicio - 1).toLongLong() != 1)
+            || feitas.Coluna(0, linha, m_inicio, m_feita).toLongLong() != 1)
             return;
         // An entity found once is not asked again (the run's entity, on nearly every line).
         const QVariant& ug = linha.at(m_ug);
@@ -262,7 +263,8 @@ void TDiarioTce::soltarLinhasGuardadas()
 }
 
 std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta,
-                                                                       const QHash<QString, TCampoDaTabela>& campos)
+                                                                       const QHash<QString, TCampoDaTabela>& campos,
+                                                                       const QHash<QString, int>& doMes)
 {
     // The entity's rows of the partition, as the main query's join finds them (its key the
     // entity, then the partition; the columns the file takes).
@@ -281,14 +283,15 @@ std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGu
     // on the line alone, asked of the entity's lines only (another entity's class is never
     // cast); then the file's columns.
     // 1: of W and what EstenderCondicao adds; 2: of W alone (the revenue-code check's).
-    consulta << QStringLiteral(", CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ")
-             << m_wLinha << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(linhas.Pedido().nivelDetalha)
-             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ");
-    // The file's columns that are simple forms of the line's fields (constants, defaults, cuts
-    // and joins of texts) are made from those fields in memory: the engine worked each out on
-    // every line of the month, most of the read's time.
-    auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"), campos);
-    consulta << feitas->EnviadaSemTraducao();
+    TComandoSql lista;
+    lista << QStringLiteral("CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ") << m_wLinha
+          << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(linhas.Pedido().nivelDetalha)
+          << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ") << linhas.Pedido().colunas;
+    // That mark and the file's columns that are simple forms of the line's fields (constants,
+    // defaults, cuts and joins of texts, choices by their conditions) are made from those fields
+    // in memory: the engine worked each out on every line of the month, most of the read's time.
+    auto feitas = std::make_unique<TColunasEmMemoria>(lista, QStringLiteral("A"), campos, doMes);
+    consulta << QStringLiteral(", ") << feitas->EnviadaSemTraducao();
     return feitas;
 }
 
@@ -355,8 +358,11 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     // The ledger's fields stored in WIN1252 come as their bytes, untranslated (the same texts).
     const QHash<QString, TCampoDaTabela> campos = CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE"));
     QList<int> emWin1252;
+    QHash<QString, int> camposDoMes; // the month's fields, counted back from the column after the line's mark
     for (int i = 0; i < colunasDoMes; ++i) {
         const QString coluna = doMes.at(i);
+        if (coluna.startsWith(QLatin1String("A.")))
+            camposDoMes.insert(coluna.mid(2), i - colunasDoMes);
         const auto campo = coluna.startsWith(QLatin1String("A.")) ? campos.constFind(coluna.mid(2)) : campos.cend();
         if (campo != campos.cend() && campo->tipo == TCampoDaTabela::Tipo::Texto && campo->conjunto == 53) {
             emWin1252 << i;
@@ -367,9 +373,9 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
     std::unique_ptr<TColunasEmMemoria> colunasDoArquivo;
     if (comArquivo) {
-        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c, campos);
+        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c, campos, camposDoMes);
         for (const int i : colunasDoArquivo->TextosEmWin1252())
-            emWin1252 << colunasDoMes + 1 + i;
+            emWin1252 << colunasDoMes + i;
     }
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
@@ -393,10 +399,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             if (!cursor) {
                 cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
                 const QStringList& nomes = cursor->Colunas();
-                const QStringList daConsulta = colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1));
-                arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + daConsulta, colunasDoMes);
+                const QStringList feitas = colunasDoArquivo->Nomes(nomes.mid(colunasDoMes));
+                arquivo->Colunas(nomes.mid(0, colunasDoMes) + feitas, colunasDoMes);
                 if (empenhos)
-                    empenhos->Colunas(daConsulta, colunasDoMes + 1);
+                    empenhos->Colunas(feitas, colunasDoMes);
                 cursor = CursorAdiantado(std::move(cursor));
             }
             return cursor->Proxima(linha);
@@ -412,6 +418,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         cursor = CursorAdiantado(m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252));
     else
         arquivo->Ler();
+    bool recusada = false;
     try {
         while (proxima()) {
             cadaLinha(linha);
@@ -424,6 +431,14 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
+        recusada = true;
+    } catch (const TColunaSoNoMotor& e) {
+        // A kept row's column made in memory that only the engine works out: as where the
+        // engine refuses the combined read.
+        qInfo("Diário: %s O mês é lido de novo e as linhas do arquivo, pela sua consulta.", e.what());
+        recusada = true;
+    }
+    if (recusada) {
         cursor.reset();
         arquivo->Recusar();
         m_arquivo.reset();

@@ -1,9 +1,14 @@
 // A select list whose simple columns are made in memory (colunasemmemoria.h).
 #include "generation/framework/colunasemmemoria.h"
 
+#include "platform/decimal.h"
 #include "platform/fb/variante.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -73,8 +78,9 @@ std::optional<QList<TItem>> itensDaLista(const QString& sql)
 
 struct TSimbolo
 {
-    enum class Tipo { Nome, Texto, Numero, Sinal } tipo;
-    QString valor; // a name in upper case (a field with its alias: "A.CAMPO"), a literal's text
+    enum class Tipo { Nome, Texto, Numero, Sinal, Parametro } tipo;
+    QString valor;      // a name in upper case (a field with its alias: "A.CAMPO"), a literal's text
+    int parametro = -1; // Parametro: its place among the column's parameters
 };
 
 bool inicioDeNome(QChar c)
@@ -88,10 +94,12 @@ bool parteDeNome(QChar c)
     return inicioDeNome(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('$');
 }
 
-// The column's symbols; none where it holds another (a parameter, an operator other than ||).
+// The column's symbols; none where it holds another (an operator other than ||, a comparison
+// or a parameter).
 std::optional<QList<TSimbolo>> simbolos(const QString& t)
 {
     QList<TSimbolo> s;
+    int parametros = 0;
     for (qsizetype i = 0; i < t.size();) {
         const QChar c = t.at(i);
         if (c.isSpace()) {
@@ -135,6 +143,17 @@ std::optional<QList<TSimbolo>> simbolos(const QString& t)
         } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',')) {
             s.append({TSimbolo::Tipo::Sinal, QString(c)});
             ++i;
+        } else if (c == QLatin1Char('?')) {
+            s.append({TSimbolo::Tipo::Parametro, QString(), parametros++});
+            ++i;
+        } else if (c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            // =, <, >, <=, >=, <>
+            qsizetype j = i + 1;
+            if (c != QLatin1Char('=') && j < t.size()
+                && (t.at(j) == QLatin1Char('=') || (c == QLatin1Char('<') && t.at(j) == QLatin1Char('>'))))
+                ++j;
+            s.append({TSimbolo::Tipo::Sinal, t.mid(i, j - i)});
+            i = j;
         } else {
             return std::nullopt;
         }
@@ -176,7 +195,223 @@ QString textoDe(const QVariant& v)
     return v.toString();
 }
 
+// A whole number as CAST(text AS INTEGER) reads a text of digits between blanks; none for any
+// other text (a sign, a point, an exponent, no digit at all, more than an INTEGER holds), which
+// the engine reads by rules of its own or refuses.
+std::optional<qint64> inteiroDoTexto(QStringView t)
+{
+    qsizetype i = 0, n = t.size();
+    while (i < n && t.at(i) == QLatin1Char(' '))
+        ++i;
+    while (n > i && t.at(n - 1) == QLatin1Char(' '))
+        --n;
+    if (i == n || n - i > 10)
+        return std::nullopt;
+    qint64 v = 0;
+    for (; i < n; ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    if (v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return v;
+}
+
 } // namespace
+
+TColunaSoNoMotor::TColunaSoNoMotor(const QString& coluna)
+    : std::runtime_error(QStringLiteral("A coluna %1 de uma linha só o banco de dados lê.").arg(coluna).toStdString())
+{
+}
+
+// A condition of a CASE WHEN, true, false or unknown (a NULL compared) as the engine tells it,
+// its parts asked in the engine's order: an AND asks its second part only when the first is not
+// false, an OR only when the first is not true, so that a value only the engine reads is asked
+// where the engine would read it.
+struct TColunasEmMemoria::TCondicao
+{
+    enum class Logico : char { Falso, Verdadeiro, Nulo };
+    // A side of a comparison: a field as the engine sends it, a text field cast to INTEGER, or
+    // a constant (a literal or a parameter's value).
+    struct TOperando
+    {
+        enum class De : char { Campo, ComoInteiro, Constante } de = De::Constante;
+        enum class Tipo : char { Nulo, Inteiro, Texto, Data } tipo = Tipo::Nulo;
+        int indice = -1; // Campo, ComoInteiro: the field among the sent columns
+        qint64 inteiro = 0;
+        QString texto; // a text constant, without trailing blanks
+        QDate data;
+    };
+    // A value while the row is asked: a text as a view without its trailing blanks.
+    struct TValor
+    {
+        TOperando::Tipo tipo = TOperando::Tipo::Nulo;
+        qint64 inteiro = 0;
+        QStringView texto;
+        QDate data;
+    };
+    enum class Tipo : char {
+        E,         // partes[0] AND partes[1] AND ...
+        Ou,        // partes[0] OR partes[1] OR ...
+        Nao,       // NOT partes[0]
+        Compara,   // a op b
+        Em,        // a [NOT] IN (lista)
+        Entre,     // a [NOT] BETWEEN b AND c
+    } tipo = Tipo::E;
+    QList<std::shared_ptr<TCondicao>> partes;
+    TOperando a, b, c;
+    QList<TOperando> lista;
+    enum class Operador : char { Igual, Diferente, Menor, MenorOuIgual, Maior, MaiorOuIgual } operador = Operador::Igual;
+    bool negada = false;
+    QString nome; // the column's, for the refusal
+
+    TValor Valor(const TOperando& o, const QList<QVariant>& lida, qsizetype inicio) const
+    {
+        TValor v;
+        switch (o.de) {
+        case TOperando::De::Constante:
+            v.tipo = o.tipo;
+            v.inteiro = o.inteiro;
+            v.texto = o.texto;
+            v.data = o.data;
+            return v;
+        case TOperando::De::Campo:
+        case TOperando::De::ComoInteiro:
+            break;
+        }
+        const QVariant& campo = lida.at(inicio + o.indice);
+        if (fb::variantIsNull(campo))
+            return v;
+        if (o.de == TOperando::De::ComoInteiro) {
+            const QString* t
+                = fb::variantTypeId(campo) == QMetaType::QString ? static_cast<const QString*>(campo.constData()) : nullptr;
+            const std::optional<qint64> n = t ? inteiroDoTexto(*t) : std::nullopt;
+            if (!n)
+                throw TColunaSoNoMotor(nome);
+            v.tipo = TOperando::Tipo::Inteiro;
+            v.inteiro = *n;
+            return v;
+        }
+        v.tipo = o.tipo;
+        switch (o.tipo) {
+        case TOperando::Tipo::Inteiro:
+            v.inteiro = campo.toLongLong();
+            break;
+        case TOperando::Tipo::Texto: {
+            if (fb::variantTypeId(campo) != QMetaType::QString)
+                throw TColunaSoNoMotor(nome);
+            QStringView t = *static_cast<const QString*>(campo.constData());
+            while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+                t.chop(1);
+            v.texto = t;
+            break;
+        }
+        case TOperando::Tipo::Data:
+            if (fb::variantTypeId(campo) != QMetaType::QDate)
+                throw TColunaSoNoMotor(nome);
+            v.data = *static_cast<const QDate*>(campo.constData());
+            break;
+        case TOperando::Tipo::Nulo:
+            break;
+        }
+        return v;
+    }
+
+    // -1, 0, 1; both of one type, neither a NULL.
+    static int ordem(const TValor& x, const TValor& y)
+    {
+        switch (x.tipo) {
+        case TOperando::Tipo::Inteiro:
+            return x.inteiro < y.inteiro ? -1 : (x.inteiro > y.inteiro ? 1 : 0);
+        case TOperando::Tipo::Texto:
+            // Texts are only compared for equality (a collation of the bytes, the shorter
+            // one as if padded with blanks: the trailing blanks left out).
+            return x.texto == y.texto ? 0 : 1;
+        case TOperando::Tipo::Data:
+            return x.data < y.data ? -1 : (x.data > y.data ? 1 : 0);
+        case TOperando::Tipo::Nulo:
+            break;
+        }
+        return 0;
+    }
+
+    static Logico logico(bool v) { return v ? Logico::Verdadeiro : Logico::Falso; }
+    static Logico nao(Logico v) { return v == Logico::Nulo ? v : logico(v == Logico::Falso); }
+
+    Logico Avaliar(const QList<QVariant>& lida, qsizetype inicio) const
+    {
+        switch (tipo) {
+        case Tipo::E:
+        case Tipo::Ou: {
+            const Logico decide = tipo == Tipo::E ? Logico::Falso : Logico::Verdadeiro;
+            bool nulo = false;
+            for (const std::shared_ptr<TCondicao>& p : partes) {
+                const Logico v = p->Avaliar(lida, inicio);
+                if (v == decide)
+                    return v;
+                nulo = nulo || v == Logico::Nulo;
+            }
+            return nulo ? Logico::Nulo : nao(decide);
+        }
+        case Tipo::Nao:
+            return nao(partes.first()->Avaliar(lida, inicio));
+        case Tipo::Compara: {
+            const TValor x = Valor(a, lida, inicio);
+            if (x.tipo == TOperando::Tipo::Nulo)
+                return Logico::Nulo;
+            const TValor y = Valor(b, lida, inicio);
+            if (y.tipo == TOperando::Tipo::Nulo)
+                return Logico::Nulo;
+            const int o = ordem(x, y);
+            switch (operador) {
+            case Operador::Igual:
+                return logico(o == 0);
+            case Operador::Diferente:
+                return logico(o != 0);
+            case Operador::Menor:
+                return logico(o < 0);
+            case Operador::MenorOuIgual:
+                return logico(o <= 0);
+            case Operador::Maior:
+                return logico(o > 0);
+            case Operador::MaiorOuIgual:
+                return logico(o >= 0);
+            }
+            return Logico::Nulo;
+        }
+        case Tipo::Em: {
+            // a = l1 OR a = l2 OR ...
+            const TValor x = Valor(a, lida, inicio);
+            bool nulo = x.tipo == TOperando::Tipo::Nulo;
+            bool achou = false;
+            if (!nulo)
+                for (const TOperando& l : lista) {
+                    const TValor y = Valor(l, lida, inicio);
+                    if (y.tipo == TOperando::Tipo::Nulo)
+                        nulo = true;
+                    else if (ordem(x, y) == 0) {
+                        achou = true;
+                        break;
+                    }
+                }
+            const Logico v = achou ? Logico::Verdadeiro : (nulo ? Logico::Nulo : Logico::Falso);
+            return negada ? nao(v) : v;
+        }
+        case Tipo::Entre: {
+            const TValor x = Valor(a, lida, inicio);
+            const TValor de = Valor(b, lida, inicio);
+            const TValor ate = Valor(c, lida, inicio);
+            if (x.tipo == TOperando::Tipo::Nulo || de.tipo == TOperando::Tipo::Nulo || ate.tipo == TOperando::Tipo::Nulo)
+                return Logico::Nulo;
+            const Logico v = logico(ordem(x, de) >= 0 && ordem(x, ate) <= 0);
+            return negada ? nao(v) : v;
+        }
+        }
+        return Logico::Nulo;
+    }
+};
 
 struct TColunasEmMemoria::TNo
 {
@@ -188,15 +423,19 @@ struct TColunasEmMemoria::TNo
         Padrao,  // COALESCE(a, 'x')
         Corte,   // SUBSTRING(a FROM n FOR m)
         Escolha, // CASE campo WHEN 'x' THEN 'y' ... [ELSE 'z'] END
+        Caso,    // CASE WHEN condition THEN 'y' ... [ELSE 'z'] END, each given a literal or a Caso
+        Numero,  // a whole number given by a Caso (an INTEGER)
     };
     Tipo tipo = Tipo::Nulo;
     QString texto;                            // Texto; Padrao's default
     int indice = -1;                          // Campo, Escolha: the field among the sent columns
     bool inteiro = false;                     // Campo: a whole number (only inside a Juncao)
     QList<std::shared_ptr<TNo>> partes;       // Juncao; Padrao and Corte: the one they read
-    int de = 1, por = 0;                      // Corte
+    int de = 1, por = 0;                      // Corte; Numero: de
     QList<std::pair<QString, QString>> casos; // Escolha: each text compared (without its trailing blanks) and given
     std::optional<QString> senao;
+    QList<std::shared_ptr<TCondicao>> condicoes; // Caso: each WHEN's, its value the part of its place
+    std::shared_ptr<TNo> senaoCaso;              // Caso: the ELSE's value (none: a null)
     // The texts given, made once as the values the row takes (Preparar): a literal is not made
     // again for every row.
     QVariant textoComoValor;        // Texto; Padrao's default
@@ -204,13 +443,26 @@ struct TColunasEmMemoria::TNo
 
     void Preparar()
     {
-        textoComoValor = tipo == Tipo::Texto || tipo == Tipo::Padrao ? QVariant(texto) : QVariant();
+        textoComoValor = tipo == Tipo::Texto || tipo == Tipo::Padrao ? QVariant(texto)
+                         : tipo == Tipo::Numero                      ? QVariant(qint64(de))
+                                                                     : QVariant();
         dadosComoValor.clear();
         for (const auto& caso : casos)
             dadosComoValor.append(QVariant(caso.second));
         dadosComoValor.append(senao ? QVariant(*senao) : QVariant());
         for (const std::shared_ptr<TNo>& p : partes)
             p->Preparar();
+        if (senaoCaso)
+            senaoCaso->Preparar();
+    }
+
+    // Caso: the part whose condition holds first, or the ELSE's (none: a null).
+    const TNo* Escolhido(const QList<QVariant>& lida, qsizetype inicio) const
+    {
+        for (qsizetype k = 0; k < condicoes.size(); ++k)
+            if (condicoes.at(k)->Avaliar(lida, inicio) == TCondicao::Logico::Verdadeiro)
+                return partes.at(k).get();
+        return senaoCaso.get();
     }
 
     // The value as Valor gives it, where it already is (the row read, the text made once), else
@@ -222,6 +474,7 @@ struct TColunasEmMemoria::TNo
         case Tipo::Campo:
             return lida.at(inicio + indice);
         case Tipo::Texto:
+        case Tipo::Numero:
             return textoComoValor;
         case Tipo::Nulo:
             return nulo;
@@ -239,12 +492,53 @@ struct TColunasEmMemoria::TNo
             }
             return dadosComoValor.constLast();
         }
-        case Tipo::Juncao:
-        case Tipo::Corte:
-            break;
+        case Tipo::Caso: {
+            const TNo* n = Escolhido(lida, inicio);
+            return n ? n->ValorEm(lida, inicio, feita) : nulo;
+        }
+        case Tipo::Juncao: {
+            // Written into `feita`'s own text, part after part; a NULL part makes it NULL.
+            QString& r = textoEm(feita);
+            QVariant parte;
+            for (const std::shared_ptr<TNo>& p : partes) {
+                const QVariant& v = p->ValorEm(lida, inicio, parte);
+                if (semValor(v))
+                    return nulo;
+                if (p->tipo == Tipo::Campo && p->inteiro)
+                    r += QString::number(v.toLongLong());
+                else if (fb::variantTypeId(v) == QMetaType::QString)
+                    r += *static_cast<const QString*>(v.constData());
+                else
+                    r += v.toString();
+            }
+            return feita;
+        }
+        case Tipo::Corte: {
+            QVariant parte;
+            const QVariant& v = partes.first()->ValorEm(lida, inicio, parte);
+            if (semValor(v))
+                return nulo;
+            const QString t = textoDe(v);
+            QString& r = textoEm(feita);
+            if (de - 1 < t.size())
+                r += QStringView(t).mid(de - 1, por);
+            return feita;
+        }
         }
         feita = Valor(lida, inicio);
         return feita;
+    }
+
+    // `feita`'s own text emptied, its room kept (the text made for the column before, at the
+    // row before: a value made every row without a text of its own each time), or a new one.
+    static QString& textoEm(QVariant& feita)
+    {
+        if (QString* t = fb::ownVariantValue<QString>(feita, QMetaType::QString); t && t->isDetached()) {
+            fb::resizeOwnText(*t, 0);
+            return *t;
+        }
+        feita = QVariant(textoVazio());
+        return *static_cast<QString*>(feita.data());
     }
 
     QVariant Valor(const QList<QVariant>& lida, qsizetype inicio) const
@@ -254,6 +548,8 @@ struct TColunasEmMemoria::TNo
             return lida.at(inicio + indice);
         case Tipo::Texto:
             return QVariant(texto);
+        case Tipo::Numero:
+            return QVariant(qint64(de));
         case Tipo::Nulo:
             return QVariant();
         case Tipo::Juncao: {
@@ -293,6 +589,10 @@ struct TColunasEmMemoria::TNo
             }
             return senao ? QVariant(*senao) : QVariant();
         }
+        case Tipo::Caso: {
+            const TNo* n = Escolhido(lida, inicio);
+            return n ? n->Valor(lida, inicio) : QVariant();
+        }
         }
         return QVariant();
     }
@@ -301,6 +601,7 @@ struct TColunasEmMemoria::TNo
 namespace {
 
 using TNo = TColunasEmMemoria::TNo;
+using TCondicao = TColunasEmMemoria::TCondicao;
 
 // A column's symbols read as one of the forms made in memory; the fields it reads are found
 // (or sent) by `campo`, which gives the field's place among the sent columns.
@@ -308,8 +609,9 @@ class TLeitor
 {
 public:
     TLeitor(const QList<TSimbolo>& s, const QString& alias, const QHash<QString, TCampoDaTabela>& campos,
-            const std::function<int(const QString&)>& campo)
-        : m_s(s), m_prefixo(alias.toUpper() + QLatin1Char('.')), m_campos(campos), m_campo(campo)
+            const QVariantList& parametros, const QString& nomeDaColuna, const std::function<int(const QString&)>& campo)
+        : m_s(s), m_prefixo(alias.toUpper() + QLatin1Char('.')), m_campos(campos), m_parametros(parametros),
+          m_nomeDaColuna(nomeDaColuna), m_campo(campo)
     {
     }
 
@@ -323,7 +625,7 @@ public:
         else if (nome(QStringLiteral("COALESCE")))
             n = padrao();
         else if (nome(QStringLiteral("CASE")))
-            n = escolha();
+            n = proximoE(QStringLiteral("WHEN")) ? caso() : escolha();
         else
             n = texto();
         // A field alone is a column the engine sends as it is.
@@ -343,10 +645,14 @@ private:
     }
     bool nome(const QString& n)
     {
-        if (fim() || m_s.at(m_i).tipo != TSimbolo::Tipo::Nome || m_s.at(m_i).valor != n)
+        if (!proximoE(n))
             return false;
         ++m_i;
         return true;
+    }
+    bool proximoE(const QString& n) const
+    {
+        return !fim() && m_s.at(m_i).tipo == TSimbolo::Tipo::Nome && m_s.at(m_i).valor == n;
     }
     std::optional<QString> literal()
     {
@@ -400,6 +706,10 @@ private:
     }
     std::shared_ptr<TNo> parteDaJuncao()
     {
+        if (const auto c = campoDaTabela())
+            return c->second.tipo == TCampoDaTabela::Tipo::Data || c->second.tipo == TCampoDaTabela::Tipo::Decimal
+                       ? nullptr
+                       : noDoCampo(c->first, c->second);
         if (std::optional<QString> l = literal()) {
             auto t = std::make_shared<TNo>();
             t->tipo = TNo::Tipo::Texto;
@@ -412,8 +722,6 @@ private:
             std::shared_ptr<TNo> t = texto();
             return t && sinal(")") ? t : nullptr;
         }
-        if (const auto c = campoDaTabela())
-            return noDoCampo(c->first, c->second);
         return nullptr;
     }
     // SUBSTRING(text FROM n FOR m), of a text that is not a literal (a literal is a CHAR).
@@ -474,11 +782,15 @@ private:
         }
         return sinal(")") ? c : nullptr;
     }
-    // COALESCE(text, 'default'): of a text that is not a literal.
+    // COALESCE(text, 'default'): of a text that is not a literal; or COALESCE(CAST(A.X AS
+    // NUMERIC(p, s)), 0) of an amount of that scale and no more digits: the field's own value,
+    // or zero at its scale, as the read gives an amount.
     std::shared_ptr<TNo> padrao()
     {
         if (!sinal("("))
             return nullptr;
+        if (nome(QStringLiteral("CAST")))
+            return padraoDoValor();
         std::shared_ptr<TNo> a = texto();
         if (!a || a->tipo == TNo::Tipo::Texto || !sinal(","))
             return nullptr;
@@ -489,6 +801,33 @@ private:
         p->tipo = TNo::Tipo::Padrao;
         p->partes = {a};
         p->texto = l->isEmpty() ? textoVazio() : *l;
+        return p;
+    }
+    std::shared_ptr<TNo> padraoDoValor()
+    {
+        if (!sinal("("))
+            return nullptr;
+        const auto c = campoDaTabela();
+        if (!c || c->second.tipo != TCampoDaTabela::Tipo::Decimal || !nome(QStringLiteral("AS"))
+            || !(nome(QStringLiteral("NUMERIC")) || nome(QStringLiteral("DECIMAL"))) || !sinal("("))
+            return nullptr;
+        const std::optional<int> precisao = numero();
+        if (!precisao || !sinal(","))
+            return nullptr;
+        const std::optional<int> escala = numero();
+        if (!escala || !sinal(")") || !sinal(")") || !sinal(","))
+            return nullptr;
+        const std::optional<int> zero = numero();
+        if (!zero || *zero != 0 || m_s.at(m_i - 1).valor != QLatin1String("0") || !sinal(")"))
+            return nullptr;
+        if (*escala != c->second.escala || *precisao > 18 || *precisao < c->second.precisao || c->second.precisao <= 0
+            || *escala > *precisao)
+            return nullptr;
+        auto p = std::make_shared<TNo>();
+        p->tipo = TNo::Tipo::Padrao;
+        p->partes = {noDoCampo(c->first, c->second)};
+        char16_t zeroComoTexto[Decimal::MaxTextLength];
+        p->texto = QString(reinterpret_cast<const QChar*>(zeroComoTexto), Decimal(0, *escala).writeText(zeroComoTexto));
         return p;
     }
     // CASE field WHEN 'x' THEN 'y' ... [ELSE 'z'] END, the field a text its collation compares by
@@ -526,10 +865,245 @@ private:
         return nome(QStringLiteral("END")) ? e : nullptr;
     }
 
+    // CASE WHEN condition THEN value ... [ELSE value] END (after its CASE), each value a literal
+    // text or such a CASE: a CASE the engine types as the texts it gives.
+    std::shared_ptr<TNo> caso()
+    {
+        auto e = std::make_shared<TNo>();
+        e->tipo = TNo::Tipo::Caso;
+        while (nome(QStringLiteral("WHEN"))) {
+            std::shared_ptr<TCondicao> c = condicao();
+            if (!c || !nome(QStringLiteral("THEN")))
+                return nullptr;
+            std::shared_ptr<TNo> v = valorDoCaso();
+            if (!v)
+                return nullptr;
+            e->condicoes << c;
+            e->partes << v;
+        }
+        if (e->condicoes.isEmpty())
+            return nullptr;
+        if (nome(QStringLiteral("ELSE")) && !(e->senaoCaso = valorDoCaso()))
+            return nullptr;
+        return nome(QStringLiteral("END")) ? e : nullptr;
+    }
+    // The values of one CASE (and the CASEs it holds) are all texts or all whole numbers.
+    std::shared_ptr<TNo> valorDoCaso()
+    {
+        if (nome(QStringLiteral("CASE")))
+            return proximoE(QStringLiteral("WHEN")) ? caso() : nullptr;
+        auto t = std::make_shared<TNo>();
+        if (const std::optional<int> n = numero()) {
+            if (m_valoresDoCaso == TNo::Tipo::Texto)
+                return nullptr;
+            t->tipo = m_valoresDoCaso = TNo::Tipo::Numero;
+            t->de = *n;
+            return t;
+        }
+        const std::optional<QString> l = literal();
+        if (!l || l->isEmpty() || semBrancosAoFim(*l) != *l || !textoSimples(*l) || m_valoresDoCaso == TNo::Tipo::Numero)
+            return nullptr;
+        t->tipo = m_valoresDoCaso = TNo::Tipo::Texto;
+        t->texto = *l;
+        return t;
+    }
+    // Printable ASCII: the same characters in the connection's set and in the field's.
+    static bool textoSimples(const QString& t)
+    {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    }
+
+    using TOperando = TCondicao::TOperando;
+    std::shared_ptr<TCondicao> nova(TCondicao::Tipo tipo) const
+    {
+        auto c = std::make_shared<TCondicao>();
+        c->tipo = tipo;
+        c->nome = m_nomeDaColuna;
+        return c;
+    }
+    // a OR b ..., a AND b ..., NOT a, (a): as the engine binds them.
+    std::shared_ptr<TCondicao> condicao()
+    {
+        return cadeia(TCondicao::Tipo::Ou, QStringLiteral("OR"),
+                      [this] { return cadeia(TCondicao::Tipo::E, QStringLiteral("AND"), [this] { return fator(); }); });
+    }
+    std::shared_ptr<TCondicao> cadeia(TCondicao::Tipo tipo, const QString& ligacao,
+                                      const std::function<std::shared_ptr<TCondicao>()>& parte)
+    {
+        std::shared_ptr<TCondicao> primeira = parte();
+        if (!primeira || !proximoE(ligacao))
+            return primeira;
+        std::shared_ptr<TCondicao> c = nova(tipo);
+        c->partes << primeira;
+        while (nome(ligacao)) {
+            std::shared_ptr<TCondicao> p = parte();
+            if (!p)
+                return nullptr;
+            c->partes << p;
+        }
+        return c;
+    }
+    std::shared_ptr<TCondicao> fator()
+    {
+        if (nome(QStringLiteral("NOT"))) {
+            std::shared_ptr<TCondicao> p = fator();
+            if (!p)
+                return nullptr;
+            std::shared_ptr<TCondicao> c = nova(TCondicao::Tipo::Nao);
+            c->partes << p;
+            return c;
+        }
+        if (sinal("(")) {
+            std::shared_ptr<TCondicao> p = condicao();
+            return p && sinal(")") ? p : nullptr;
+        }
+        return predicado();
+    }
+    // a op b, a [NOT] IN (b, ...), a [NOT] BETWEEN b AND c, of one type on both sides: whole
+    // numbers and dates by any comparison, texts only as equal or not, against a constant.
+    std::shared_ptr<TCondicao> predicado()
+    {
+        const std::optional<TOperando> a = operando();
+        if (!a)
+            return nullptr;
+        const bool negada = nome(QStringLiteral("NOT"));
+        const auto par = [](const TOperando& x, const TOperando& y, bool soIgualdade) {
+            if (x.tipo != y.tipo || x.tipo == TOperando::Tipo::Nulo)
+                return false;
+            if (x.tipo != TOperando::Tipo::Texto)
+                return true;
+            return soIgualdade && (x.de == TOperando::De::Constante || y.de == TOperando::De::Constante);
+        };
+        if (nome(QStringLiteral("IN"))) {
+            std::shared_ptr<TCondicao> c = nova(TCondicao::Tipo::Em);
+            c->a = *a;
+            c->negada = negada;
+            if (!sinal("("))
+                return nullptr;
+            do {
+                const std::optional<TOperando> l = operando();
+                if (!l || l->de != TOperando::De::Constante || !par(*a, *l, true))
+                    return nullptr;
+                c->lista << *l;
+            } while (sinal(","));
+            return sinal(")") ? c : nullptr;
+        }
+        if (nome(QStringLiteral("BETWEEN"))) {
+            std::shared_ptr<TCondicao> c = nova(TCondicao::Tipo::Entre);
+            c->a = *a;
+            c->negada = negada;
+            const std::optional<TOperando> de = operando();
+            if (!de || !nome(QStringLiteral("AND")))
+                return nullptr;
+            const std::optional<TOperando> ate = operando();
+            if (!ate || !par(*a, *de, false) || !par(*a, *ate, false))
+                return nullptr;
+            c->b = *de;
+            c->c = *ate;
+            return c;
+        }
+        if (negada || fim() || m_s.at(m_i).tipo != TSimbolo::Tipo::Sinal)
+            return nullptr;
+        static const QHash<QString, TCondicao::Operador> operadores{
+            {QStringLiteral("="), TCondicao::Operador::Igual}, {QStringLiteral("<>"), TCondicao::Operador::Diferente},
+            {QStringLiteral("<"), TCondicao::Operador::Menor}, {QStringLiteral("<="), TCondicao::Operador::MenorOuIgual},
+            {QStringLiteral(">"), TCondicao::Operador::Maior}, {QStringLiteral(">="), TCondicao::Operador::MaiorOuIgual}};
+        const auto op = operadores.constFind(m_s.at(m_i).valor);
+        if (op == operadores.cend())
+            return nullptr;
+        ++m_i;
+        const std::optional<TOperando> b = operando();
+        const bool igualdade = *op == TCondicao::Operador::Igual || *op == TCondicao::Operador::Diferente;
+        if (!b || !par(*a, *b, igualdade))
+            return nullptr;
+        std::shared_ptr<TCondicao> c = nova(TCondicao::Tipo::Compara);
+        c->a = *a;
+        c->b = *b;
+        c->operador = *op;
+        return c;
+    }
+    // A field (a text compared by its bytes, a whole number, a date), a text field cast to
+    // INTEGER, a whole number, a literal text (printable ASCII), or a parameter's value of one
+    // of those types.
+    std::optional<TOperando> operando()
+    {
+        TOperando o;
+        if (nome(QStringLiteral("CAST"))) {
+            if (!sinal("("))
+                return std::nullopt;
+            const auto c = campoDaTabela();
+            if (!c || c->second.tipo != TCampoDaTabela::Tipo::Texto || !nome(QStringLiteral("AS"))
+                || !nome(QStringLiteral("INTEGER")) || !sinal(")"))
+                return std::nullopt;
+            o.de = TOperando::De::ComoInteiro;
+            o.tipo = TOperando::Tipo::Inteiro;
+            o.indice = m_campo(c->first);
+            return o;
+        }
+        if (const auto c = campoDaTabela()) {
+            if ((c->second.tipo == TCampoDaTabela::Tipo::Texto && !c->second.comparaOsBytes)
+                || c->second.tipo == TCampoDaTabela::Tipo::Decimal)
+                return std::nullopt;
+            o.de = TOperando::De::Campo;
+            o.tipo = c->second.tipo == TCampoDaTabela::Tipo::Texto
+                         ? TOperando::Tipo::Texto
+                         : (c->second.tipo == TCampoDaTabela::Tipo::Data ? TOperando::Tipo::Data : TOperando::Tipo::Inteiro);
+            o.indice = m_campo(c->first);
+            return o;
+        }
+        if (const std::optional<int> n = numero()) {
+            o.tipo = TOperando::Tipo::Inteiro;
+            o.inteiro = *n;
+            return o;
+        }
+        if (const std::optional<QString> l = literal()) {
+            if (!textoSimples(*l))
+                return std::nullopt;
+            o.tipo = TOperando::Tipo::Texto;
+            o.texto = semBrancosAoFim(*l);
+            return o;
+        }
+        if (fim() || m_s.at(m_i).tipo != TSimbolo::Tipo::Parametro || m_s.at(m_i).parametro >= m_parametros.size())
+            return std::nullopt;
+        const QVariant& v = m_parametros.at(m_s.at(m_i++).parametro);
+        switch (fb::variantTypeId(v)) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
+            bool ok = false;
+            const qint64 n = v.toLongLong(&ok);
+            if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()
+                || (fb::variantTypeId(v) == QMetaType::ULongLong && v.toULongLong() > quint64(n)))
+                return std::nullopt;
+            o.tipo = TOperando::Tipo::Inteiro;
+            o.inteiro = n;
+            return o;
+        }
+        case QMetaType::QDate:
+            if (!v.toDate().isValid())
+                return std::nullopt;
+            o.tipo = TOperando::Tipo::Data;
+            o.data = v.toDate();
+            return o;
+        case QMetaType::QString:
+            if (!textoSimples(v.toString()))
+                return std::nullopt;
+            o.tipo = TOperando::Tipo::Texto;
+            o.texto = semBrancosAoFim(v.toString());
+            return o;
+        default:
+            return std::nullopt;
+        }
+    }
+
     const QList<TSimbolo>& m_s;
     qsizetype m_i = 0;
     QString m_prefixo;
     const QHash<QString, TCampoDaTabela>& m_campos;
+    QVariantList m_parametros;
+    QString m_nomeDaColuna;
+    TNo::Tipo m_valoresDoCaso = TNo::Tipo::Nulo; // what the CASE's values are, once one is read
     std::function<int(const QString&)> m_campo;
 };
 
@@ -551,7 +1125,8 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
                        "COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_SET_ID, 0), "
                        "CS.RDB$BYTES_PER_CHARACTER, COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0), "
                        "TRIM(CS.RDB$CHARACTER_SET_NAME), TRIM(CS.RDB$DEFAULT_COLLATE_NAME), "
-                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1), COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                       "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1), COALESCE(F.RDB$CHARACTER_LENGTH, 0), "
+                       "COALESCE(F.RDB$FIELD_PRECISION, 0) "
                        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                        "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
                        "WHERE RF.RDB$RELATION_NAME = ?"),
@@ -575,6 +1150,12 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
             c.comparaOsBytes = l.value(6).toInt() == 0 && (padrao.isEmpty() || padrao == l.value(7).toString());
         } else if ((tipo == 7 || tipo == 8 || tipo == 16) && escala == 0 && subtipo == 0) {
             c.tipo = TCampoDaTabela::Tipo::Inteiro;
+        } else if (tipo == 12) {
+            c.tipo = TCampoDaTabela::Tipo::Data;
+        } else if ((tipo == 7 || tipo == 8 || tipo == 16) && (subtipo == 1 || subtipo == 2) && escala <= 0) {
+            c.tipo = TCampoDaTabela::Tipo::Decimal;
+            c.escala = -escala;
+            c.precisao = l.value(11).toInt();
         }
         campos.insert(l.value(0).toString().toUpper(), c);
     }
@@ -589,7 +1170,7 @@ QString CampoSemTraducao(const QString& campo, const QString& nome, const TCampo
 }
 
 TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& alias,
-                                     const QHash<QString, TCampoDaTabela>& campos)
+                                     const QHash<QString, TCampoDaTabela>& campos, const QHash<QString, int>& lidosAntes)
 {
     m_enviada = lista;
     m_semTraducao = lista;
@@ -604,13 +1185,17 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     // The columns that name themselves in a form made in memory (a field alone is sent as it
     // is), asked first of a reader that only looks: which columns are sent decides where the
     // fields they read are.
-    QList<std::optional<QList<TSimbolo>>> simbolosDe; // none: a parameter, or a text the reader does not read
+    QList<std::optional<QList<TSimbolo>>> simbolosDe; // none: a text the reader does not read
     QList<std::optional<std::pair<QString, QList<TSimbolo>>>> aFazer;
+    QList<QVariantList> parametrosDe;
+    qsizetype primeiro = 0;
     for (const TItem& item : *itens) {
-        simbolosDe << (item.parametros == 0 ? simbolos(item.texto) : std::nullopt);
+        simbolosDe << simbolos(item.texto);
+        parametrosDe << lista.parametros.mid(primeiro, item.parametros);
+        primeiro += item.parametros;
         std::optional<std::pair<QString, QList<TSimbolo>>> n;
         if (simbolosDe.last() && (n = comNome(*simbolosDe.last()))) {
-            TLeitor olhar(n->second, alias, campos, [](const QString&) { return 0; });
+            TLeitor olhar(n->second, alias, campos, parametrosDe.last(), n->first, [](const QString&) { return 0; });
             if (!olhar.Coluna())
                 n.reset();
         }
@@ -652,6 +1237,8 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     const auto campo = [&](const QString& nome) {
         if (const auto it = camposEnviados.constFind(nome); it != camposEnviados.cend())
             return *it;
+        if (const auto it = lidosAntes.constFind(nome); it != lidosAntes.cend() && *it < 0)
+            return *it;
         const int i = static_cast<int>(enviadas.size() + camposAMais.size());
         camposAMais << prefixo + nome;
         semTraducao << (emWin1252(nome) ? CampoSemTraducao(prefixo + nome, nome, campos.value(nome)) : prefixo + nome);
@@ -664,7 +1251,7 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     for (qsizetype i = 0; i < itens->size(); ++i) {
         TColuna c;
         if (const auto& n = aFazer.at(i)) {
-            TLeitor leitor(n->second, alias, campos, campo);
+            TLeitor leitor(n->second, alias, campos, parametrosDe.at(i), n->first, campo);
             c.nome = n->first;
             c.feita = leitor.Coluna();
             if (c.feita)

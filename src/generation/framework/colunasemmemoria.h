@@ -3,9 +3,12 @@
 //
 // Many columns of a large read are simple forms of the row's own fields: a constant
 // (CAST(NULL AS ...), CAST('' AS VARCHAR(n))), a text field with a default (COALESCE), a cut
-// (SUBSTRING ... FROM n FOR m), texts joined (||), one of a few texts chosen by a field
-// (CASE field WHEN 'x' THEN 'y' ... END). The engine works each of them out on every row at a
-// cost of its own; made from the fields they read, in memory, they cost next to nothing.
+// (SUBSTRING ... FROM n FOR m), an amount with a default of zero (COALESCE(CAST(A.X AS
+// NUMERIC(18, 2)), 0) of a field of that scale), texts joined (||), one of a few texts chosen by a field
+// (CASE field WHEN 'x' THEN 'y' ... END) or by conditions on the fields and the parameters
+// (CASE WHEN A.N = ? AND CAST(A.T AS INTEGER) IN (1, 2) THEN 'x' ... END). The engine works
+// each of them out on every row at a cost of its own; made from the fields they read, in
+// memory, they cost next to nothing.
 //
 // TColunasEmMemoria reads the list as it is written (the very text a query sends), sends the
 // engine the columns it does not make and the fields the others read, and makes each row of the
@@ -23,6 +26,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <stdexcept>
 
 // A field of a table as the engine's catalogue declares it: what the list's columns may make of it.
 struct TCampoDaTabela
@@ -30,12 +34,15 @@ struct TCampoDaTabela
     enum class Tipo {
         Texto,   // VARCHAR of a character set of one byte a character
         Inteiro, // SMALLINT, INTEGER or BIGINT without decimals
+        Data,    // DATE (only compared)
+        Decimal, // NUMERIC or DECIMAL (only as its own default)
         Outro,
     };
     Tipo tipo = Tipo::Outro;
-    bool comparaOsBytes = false; // its collation compares the bytes (the character set's own)
-    int conjunto = 0;            // a text's character set (the engine's id: 53 is WIN1252)
-    int comprimento = 0;         // a text's length in characters
+    int escala = 0, precisao = 0; // a NUMERIC's digits after the point and in all
+    bool comparaOsBytes = false;  // its collation compares the bytes (the character set's own)
+    int conjunto = 0;             // a text's character set (the engine's id: 53 is WIN1252)
+    int comprimento = 0;          // a text's length in characters
 };
 
 // The field `campo` ("A.X") as the column `nome`, a text stored in WIN1252 sent as its bytes
@@ -47,13 +54,26 @@ QString CampoSemTraducao(const QString& campo, const QString& nome, const TCampo
 // The fields of `tabela` by name (upper case), from the engine's catalogue.
 QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString& tabela);
 
+// A row of which a column made in memory is one only the engine works out (a text cast to
+// INTEGER that is not digits between blanks, which the engine reads by rules of its own or
+// refuses): the read that asks for it is one the engine must make as written.
+class TColunaSoNoMotor : public std::runtime_error
+{
+public:
+    explicit TColunaSoNoMotor(const QString& coluna);
+};
+
 class TColunasEmMemoria
 {
 public:
     // `lista`: the columns of a SELECT (without SELECT) with their parameters, the fields named
     // by the table's alias `alias`; `campos`: the table's fields (CamposDaTabela). With no field
-    // known every column is sent.
-    TColunasEmMemoria(const TComandoSql& lista, const QString& alias, const QHash<QString, TCampoDaTabela>& campos);
+    // known every column is sent. `lidosAntes`: fields the read already sends before the list's
+    // columns, each as the field itself (its texts in WIN1252 or as their bytes), by name and
+    // place counted from the list's first column (-1 the column just before it): the columns
+    // made in memory read them there, where they would be sent again.
+    TColunasEmMemoria(const TComandoSql& lista, const QString& alias, const QHash<QString, TCampoDaTabela>& campos,
+                      const QHash<QString, int>& lidosAntes = {});
     ~TColunasEmMemoria();
     TColunasEmMemoria(const TColunasEmMemoria&) = delete;
     TColunasEmMemoria& operator=(const TColunasEmMemoria&) = delete;
@@ -75,11 +95,14 @@ public:
     void Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
     // The same row a column at a time, for a reader that keeps it without a list of its own: its
     // number of columns (`enviadas`: how many sent columns the engine's row has from `inicio`),
-    // and its column `i`, the sent value itself or the one made, written into `feita`.
+    // and its column `i`, the sent value itself or the one made, written into `feita` (into the
+    // text it holds where it is its own: a `feita` kept from row to row makes each row's texts
+    // in the room of the row before's; what it held is gone).
     qsizetype Quantas(qsizetype enviadas) const { return m_colunas.isEmpty() ? enviadas : m_colunas.size(); }
     const QVariant& Coluna(qsizetype i, const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const;
 
     struct TNo;
+    struct TCondicao;
 
 private:
     struct TColuna

@@ -7,6 +7,9 @@
 #include "generation/framework/cursoradiantado.h"
 #include "platform/fb/script.h"
 
+#include <QDate>
+
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,26 @@ COMMIT;
 )"));
 }
 
+// A database of the case's own, without the schema, with the table `criar` makes, and the
+// run's database adapter on it.
+struct TBancoDoCaso
+{
+    static fbtest::TempDatabaseOptions semEsquema()
+    {
+        fbtest::TempDatabaseOptions o;
+        o.applySchema = false;
+        return o;
+    }
+    explicit TBancoDoCaso(void (*criar)(fb::Attachment&)) : db(semEsquema()), att(db.params())
+    {
+        criar(att);
+        base.emplace(att);
+    }
+    fbtest::TempDatabase db;
+    fb::Attachment att;
+    std::optional<TBaseGeracaoFb> base;
+};
+
 struct TCaso
 {
     const char* coluna;
@@ -51,12 +74,8 @@ struct TCaso
 
 TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
 {
-    fbtest::TempDatabaseOptions o;
-    o.applySchema = false;
-    fbtest::TempDatabase db(o);
-    fb::Attachment att(db.params());
-    criarTabela(att);
-    TBaseGeracaoFb base(att);
+    TBancoDoCaso banco(criarTabela);
+    TBaseGeracaoFb& base = *banco.base;
 
     const TCaso casos[] = {
         {"A.K", false},
@@ -86,21 +105,27 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         {"CASE A.V WHEN 'SD' THEN 'dois' END AS C22", true},
         {"CASE A.W WHEN '' THEN 'vazio' WHEN 'x ' THEN 'xis' ELSE '' END AS C23", true},
         {"case a.v when 'ED' then 'um' end as c24", true},
+        // An amount with a default of zero, of a field of its scale: the zero at that scale.
+        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 0) AS E5", true},
         // Left to the engine: a CHAR (its padding joins the text), a collation that compares
-        // otherwise than by the bytes, a number in a default, an amount, a text given with
+        // otherwise than by the bytes, a number in a default, an amount at another scale, with
+        // another default, of a whole number or joined to a text, a text given with
         // trailing blanks, a character set of more bytes than one a character, bytes, a literal
-        // cut, a function, a parameter, a column without a name.
+        // cut, a function, a parameter but in a CASE's condition, a column without a name.
         {"A.C || 'x' AS E1", false},
         {"COALESCE(A.C, '0') AS E2", false},
         {"CASE A.P WHEN 'ed' THEN '1' ELSE '0' END AS E3", false},
         {"COALESCE(A.N, 0) AS E4", false},
-        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 0) AS E5", false},
+        {"COALESCE(CAST(A.D AS NUMERIC(18,4)), 0) AS E15", false},
+        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 1) AS E16", false},
+        {"COALESCE(CAST(A.N AS NUMERIC(18,2)), 0) AS E17", false},
+        {"A.D || 'x' AS E18", false},
         {"CASE A.V WHEN 'ED' THEN '1 ' END AS E6", false},
         {"A.U || 'x' AS E7", false},
         {"A.X || 'x' AS E8", false},
         {"SUBSTRING('abc' FROM 1 FOR 2) AS E9", false},
         {"UPPER(A.V) AS E10", false},
-        {"CASE WHEN A.N = ? THEN 'a' ELSE 'b' END AS E11", false},
+        {"CASE WHEN A.N = ? THEN 'a' ELSE 'b' END AS C26", true},
         {"A.V || CAST(? AS VARCHAR(5))", false},
         {"A.V || 'x'", false},
         {"A.N + 1 AS E12", false},
@@ -123,7 +148,8 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         feitas += c.feita ? 1 : 0;
     }
     EXPECT_EQ(colunas.Feitas(), feitas);
-    EXPECT_EQ(colunas.Enviada().parametros, lista.parametros);
+    // The parameter of the CASE made in memory is not sent.
+    EXPECT_EQ(colunas.Enviada().parametros, lista.parametros.mid(1));
 
     const QString resto = QStringLiteral(" FROM T A ORDER BY A.K");
     const TResultadoConsulta esperado = base.Consultar(QStringLiteral("SELECT ") + lista.sql + resto, lista.parametros);
@@ -141,11 +167,15 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)),
                   QStringList{"K"} + esperado.colunas);
         QList<QVariant> lida;
+        // A column at a time too, one made value's room kept from column to column and row to
+        // row, as the journal's kept rows ask them.
+        QVariant feita;
         for (const QList<QVariant>& e : esperado.linhas) {
             ASSERT_TRUE(cursor->Proxima(lida));
             QList<QVariant> linha;
             colunas.Montar(lida, 1, linha);
             ASSERT_EQ(linha.size(), e.size());
+            ASSERT_EQ(colunas.Quantas(lida.size() - 1), e.size());
             for (qsizetype i = 0; i < e.size(); ++i) {
                 SCOPED_TRACE(::testing::Message() << "line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
                 EXPECT_EQ(linha.at(i).isValid(), e.at(i).isValid());
@@ -154,6 +184,9 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
                 if (e.at(i).typeId() == QMetaType::QString) {
                     EXPECT_EQ(linha.at(i).toString().isNull(), e.at(i).toString().isNull());
                 }
+                const QVariant& coluna = colunas.Coluna(i, lida, 1, feita);
+                EXPECT_EQ(coluna.typeId(), e.at(i).typeId());
+                EXPECT_EQ(coluna, e.at(i));
             }
         }
         EXPECT_FALSE(cursor->Proxima(lida));
@@ -163,6 +196,171 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
     EXPECT_NE(colunas.EnviadaSemTraducao().sql, colunas.Enviada().sql);
     EXPECT_EQ(colunas.EnviadaSemTraducao().parametros, colunas.Enviada().parametros);
     lerIgual(colunas.EnviadaSemTraducao(), "as bytes");
+}
+
+// Rows at the edges of the conditions a CASE WHEN asks: a class (a text cast to INTEGER) with
+// blanks around its digits, at the bounds of a range and among a list; the entity, a date and
+// texts NULL; dates on and beside the month's bounds; a text with trailing blanks, an empty one
+// and a lower-case one.
+void criarTabelaDasCondicoes(fb::Attachment& att)
+{
+    fb::runScript(att, QStringLiteral(R"(
+CREATE TABLE L (
+  K INTEGER NOT NULL,
+  UG INTEGER,
+  IE VARCHAR(2),
+  DATAE DATE,
+  EVENTO VARCHAR(10),
+  ESTORNO VARCHAR(1),
+  P VARCHAR(10) COLLATE WIN_PTBR
+);
+INSERT INTO L VALUES (1, 1, '5', '2026-12-01', '4.01-01', NULL, 'ed');
+INSERT INTO L VALUES (2, 1, ' 5', '2026-12-31', '8.13-22', 'S', 'ED');
+INSERT INTO L VALUES (3, 1, '32', '2026-11-30', '8.13-22 ', 's', NULL);
+INSERT INTO L VALUES (4, 1, '3 ', '2027-01-01', '', 'S', '');
+INSERT INTO L VALUES (5, 1, '29', NULL, NULL, 'N', 'x');
+INSERT INTO L VALUES (6, 1, '30', '2026-12-15', '8.13-23', NULL, 'x');
+INSERT INTO L VALUES (7, 1, '02', '2026-12-15', 'x', 'S', 'x');
+INSERT INTO L VALUES (8, 1, NULL, '2026-12-15', '8.13-24', 'S', 'x');
+INSERT INTO L VALUES (9, 2, '5', '2026-12-15', '8.13-22', 'S', 'x');
+INSERT INTO L VALUES (10, NULL, 'X', '2026-12-15', '8.13-22', 'S', 'x');
+INSERT INTO L VALUES (11, 2, 'X', '2026-12-15', NULL, NULL, 'x');
+COMMIT;
+)"));
+}
+
+TEST(ColumnsInMemory, ChoicesByConditionsGiveWhatTheEngineGives)
+{
+    TBancoDoCaso banco(criarTabelaDasCondicoes);
+    TBaseGeracaoFb& base = *banco.base;
+
+    struct TCasoCondicao
+    {
+        const char* coluna;
+        QVariantList parametros;
+        bool feita;
+    };
+    const QDate inicio(2026, 12, 1), fim(2026, 12, 31);
+    const TCasoCondicao casos[] = {
+        // The journal's movement type and the line's mark, as the month's read asks them.
+        {"CASE WHEN A.UG = ? THEN CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN "
+         "('8.13-22','8.13-23','8.13-24') THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END END AS T1",
+         {1},
+         true},
+        {"CASE WHEN A.UG = ? THEN CASE WHEN  (A.DATAE BETWEEN ? AND ?)  AND (CAST(A.IE AS INTEGER) > 2 AND "
+         "CAST(A.IE AS INTEGER) < 30)  THEN CASE WHEN 1 = 1 AND (A.UG = ?)  THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END "
+         "AS T2",
+         {1, inicio, fim, 1},
+         true},
+        // OR, NOT, NOT IN, <> with NULLs on either side; an entity given as a parameter.
+        {"CASE WHEN A.UG <> 1 OR A.ESTORNO = 'S' THEN 'a' WHEN NOT (A.EVENTO NOT IN ('x', '')) THEN 'b' END AS T3", {}, true},
+        {"CASE WHEN A.DATAE NOT BETWEEN ? AND ? THEN 'fora' WHEN A.DATAE >= ? THEN 'fim' WHEN A.DATAE <= ? THEN 'comeco' "
+         "ELSE 'meio' END AS T4",
+         {inicio, fim, fim, inicio},
+         true},
+        {"CASE WHEN A.EVENTO = '8.13-22 ' THEN 'y' WHEN A.EVENTO = '' THEN 'vazio' ELSE 'n' END AS T5", {}, true},
+        {"CASE WHEN A.ESTORNO = ? THEN 'sim' ELSE 'nao' END AS T6", {QStringLiteral("S")}, true},
+        {"CASE WHEN A.UG = 1 THEN 10 WHEN A.UG = 2 THEN 200 END AS T7", {}, true},
+        {"CASE WHEN CAST(A.IE AS INTEGER) >= 3 AND CAST(A.IE AS INTEGER) <= 29 THEN 'sim' END AS T8", {}, true},
+        {"CASE WHEN NOT (A.EVENTO IN ('x', '8.13-22')) THEN 'fora' ELSE 'dentro' END AS T9", {}, true},
+        // Left to the engine: a collation that compares otherwise than by the bytes, a text
+        // compared with a number, values of two types, a text ordered, a function, IS NULL, a
+        // value with trailing blanks, a letter outside ASCII, a parameter of a type not read, two
+        // fields' texts compared.
+        {"CASE WHEN A.P = 'ed' THEN 'a' END AS F1", {}, false},
+        {"CASE WHEN A.IE = 5 THEN 'a' END AS F2", {}, false},
+        {"CASE WHEN A.UG = 1 THEN 1 ELSE 'b' END AS F3", {}, false},
+        {"CASE WHEN A.EVENTO < 'x' THEN 'a' END AS F4", {}, false},
+        {"CASE WHEN UPPER(A.EVENTO) = 'X' THEN 'a' END AS F5", {}, false},
+        {"CASE WHEN A.UG IS NULL THEN 'a' END AS F6", {}, false},
+        {"CASE WHEN A.UG = 1 THEN 'a ' END AS F7", {}, false},
+        {"CASE WHEN A.EVENTO = 'ç' THEN 'a' END AS F8", {}, false},
+        {"CASE WHEN A.UG = ? THEN 'a' END AS F9", {1.5}, false},
+        {"CASE WHEN A.EVENTO = A.ESTORNO THEN 'a' END AS F10", {}, false},
+    };
+    TComandoSql lista;
+    QStringList textos;
+    for (const TCasoCondicao& c : casos) {
+        textos << QString::fromUtf8(c.coluna);
+        lista.parametros << c.parametros;
+    }
+    lista.sql = textos.join(QStringLiteral(", "));
+    const TColunasEmMemoria colunas(lista, QStringLiteral("A"), CamposDaTabela(base, QStringLiteral("L")));
+    QVariantList enviados;
+    int feitas = 0;
+    for (const TCasoCondicao& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(!colunas.Enviada().sql.contains(QString::fromUtf8(c.coluna)), c.feita);
+        feitas += c.feita ? 1 : 0;
+        if (!c.feita)
+            enviados << c.parametros;
+    }
+    EXPECT_EQ(colunas.Feitas(), feitas);
+    // A made column's parameters are not sent.
+    EXPECT_EQ(colunas.Enviada().parametros, enviados);
+
+    // Every row whose class the engine casts (the entity's, and no other's: their classes are
+    // not asked), each column as the query alone gives it.
+    const QString resto = QStringLiteral(" FROM L A WHERE A.K <= 9 ORDER BY A.K");
+    const TResultadoConsulta esperado = base.Consultar(QStringLiteral("SELECT ") + lista.sql + resto, lista.parametros);
+    ASSERT_EQ(esperado.linhas.size(), 9);
+    const TResultadoConsulta lidas
+        = base.Consultar(QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + resto, colunas.Enviada().parametros);
+    ASSERT_EQ(lidas.linhas.size(), 9);
+    for (qsizetype r = 0; r < esperado.linhas.size(); ++r) {
+        QList<QVariant> linha;
+        colunas.Montar(lidas.linhas.at(r), 1, linha);
+        const QList<QVariant>& e = esperado.linhas.at(r);
+        ASSERT_EQ(linha.size(), e.size());
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "line " << r + 1 << ", " << casos[i].coluna);
+            EXPECT_EQ(linha.at(i).typeId(), e.at(i).typeId());
+            EXPECT_EQ(linha.at(i), e.at(i));
+        }
+    }
+    // Written by hand: line 2 (' 5', the month's last day, '8.13-22', 'S') and line 3 ('32',
+    // November's last day).
+    EXPECT_EQ(esperado.linhas.at(1).mid(0, 4),
+              (QList<QVariant>{QStringLiteral("3"), qint64(1), QStringLiteral("a"), QStringLiteral("fim")}));
+    EXPECT_EQ(esperado.linhas.at(2).mid(0, 4),
+              (QList<QVariant>{QStringLiteral("4"), qint64(0), QVariant(), QStringLiteral("fora")}));
+}
+
+// A class that is not digits between blanks, on a line whose class the CASE asks: the engine
+// refuses it (or reads it by rules of its own), and the row made in memory says it is one only
+// the engine can make; on a line whose class is not asked (another entity's) nothing is refused.
+TEST(ColumnsInMemory, AClassOnlyTheEngineReadsIsNotMadeInMemory)
+{
+    TBancoDoCaso banco(criarTabelaDasCondicoes);
+    TBaseGeracaoFb& base = *banco.base;
+    const TComandoSql lista{QStringLiteral("CASE WHEN A.UG = ? THEN CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) "
+                                           "THEN '4' ELSE '2' END END AS T1"),
+                            {2}};
+    const TColunasEmMemoria colunas(lista, QStringLiteral("A"), CamposDaTabela(base, QStringLiteral("L")));
+    ASSERT_EQ(colunas.Feitas(), 1);
+    const auto linhaDe = [&](int k) {
+        const QString sql = QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + QStringLiteral(" FROM L A WHERE A.K = ")
+                            + QString::number(k);
+        return base.Consultar(sql, colunas.Enviada().parametros).linhas.value(0);
+    };
+    const QString soMotor = QStringLiteral(" FROM L A WHERE A.K = ");
+    // Line 10: entity NULL, class 'X' not asked: the engine gives NULL, and so does the row.
+    QList<QVariant> linha;
+    colunas.Montar(linhaDe(10), 1, linha);
+    EXPECT_EQ(linha, (QList<QVariant>{QVariant()}));
+    // Line 11: entity 2's class 'X': the engine refuses the row; the row made says only it can.
+    EXPECT_ANY_THROW(base.Consultar(QStringLiteral("SELECT ") + lista.sql + soMotor + QStringLiteral("11"), lista.parametros));
+    linha.clear();
+    EXPECT_THROW(colunas.Montar(linhaDe(11), 1, linha), TColunaSoNoMotor);
+    // Classes the engine reads by its own rules (a sign, a point, blanks alone): left to it.
+    for (const char* classe : {"+5", "5.", "  ", ""}) {
+        SCOPED_TRACE(classe);
+        QList<QVariant> lida = linhaDe(9);
+        lida[1 + colunas.Enviada().sql.split(QStringLiteral(", ")).indexOf(QStringLiteral("A.IE"))]
+            = QString::fromLatin1(classe);
+        QList<QVariant> l;
+        EXPECT_THROW(colunas.Montar(lida, 1, l), TColunaSoNoMotor);
+    }
 }
 
 TEST(ColumnsInMemory, WithoutTheTablesFieldsEveryColumnIsSent)

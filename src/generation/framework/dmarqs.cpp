@@ -46,7 +46,7 @@ struct TDmArqs::TArquivoAosPoucos
             return;
         try {
             for (const PacketRow& r : linhas)
-                codificador.appendRow(bloco, r.values, ++codificadas);
+                codificador.appendRow(bloco, r, ++codificadas);
         } catch (const PacketError& e) {
             erro = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
             bloco.clear();

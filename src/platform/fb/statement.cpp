@@ -1006,11 +1006,14 @@ void Statement::execute()
 
 namespace {
 
-// The next row into the statement's message buffer; false at the end.
-bool advance(StatementImpl& st)
+// The next row into the statement's message buffer (or `into`, a room of the message's size);
+// false at the end.
+bool advance(StatementImpl& st, unsigned char* into = nullptr)
 {
     if (st.pendingRow) {
         st.pendingRow = false;
+        if (into)
+            std::memcpy(into, st.outBuf.data(), st.outBuf.size());
         return true;
     }
     if (!st.rs) {
@@ -1019,7 +1022,7 @@ bool advance(StatementImpl& st)
     }
     int rc = 0;
     try {
-        rc = st.rs->fetchNext(&st.fetchStatus, st.outBuf.data());
+        rc = st.rs->fetchNext(&st.fetchStatus, into ? into : st.outBuf.data());
     } catch (const FbException& e) {
         throw toError(e.getStatus());
     }
@@ -1066,10 +1069,14 @@ bool Statement::fetchVariants(QList<QVariant>& row)
 
 bool Statement::fetchBytes(std::vector<unsigned char>& bytes)
 {
-    if (!advanceOutsideRow(d.get()))
+    if (!d)
         return false;
-    bytes.assign(d->outBuf.begin(), d->outBuf.end());
-    return true;
+    // The engine writes the row into `bytes` itself, not into the statement's buffer to be
+    // copied from there.
+    d->current.clear();
+    d->onRow = false;
+    bytes.resize(d->outBuf.size());
+    return advance(*d, bytes.data());
 }
 
 void Statement::readVariants(const std::vector<unsigned char>& bytes, QList<QVariant>& row) const
