@@ -337,16 +337,28 @@ QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int ano
 // The agreement of a commitment by its code: an agreement registered twice under one code with
 // the same number, year and end is one agreement (the register's rows read DISTINCT), so its
 // commitment, liquidation or payment is not sent twice; two agreements that share a code with
-// different numbers still give a row each, as the outer join does.
+// different numbers still give a row each, as the outer join does. With the month's codes
+// (`anoDosCodigos`) only the agreements of those codes are sorted for their DISTINCT, found by
+// hash from the codes: an agreement whose code no commitment of the month holds joins no row,
+// and the rows left come out of the DISTINCT in the order they had. The month's commitments are
+// read by their date's index, so the three reads of their codes cost less than sorting the
+// whole register twice; the year's would cost more.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p, int anoDosCodigos)
 {
     QVariantList pCodigos;
     const QString codigos = QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB")
                             + empenhosComCodigos(rod, QStringLiteral("CV0"), anoDosCodigos, pCodigos);
+    const bool doMes = anoDosCodigos > 0 && rod.Mes() >= 1 && rod.Mes() <= 12;
+    const QString tabela
+        = doMes ? QStringLiteral("(SELECT DISTINCT Q0.DB, Q0.CONVENIO, Q0.NUMCONV, Q0.ANO, Q0.DTVENC FROM CADCONV Q0 "
+                                 "INNER JOIN (")
+                      + codigos + QStringLiteral(") K0 ON K0.CH_CODIGO = Q0.CONVENIO AND K0.CH_DB = Q0.DB)")
+                : QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)");
     return JuncaoCadastro(
-        QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
+        tabela, QStringLiteral("CONVENIO"),
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
-        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p);
+        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p, false,
+        doMes ? pCodigos : QVariantList());
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
