@@ -565,6 +565,26 @@ int compararValores(const QVariant& a, const QVariant& b)
 
 } // namespace
 
+bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem)
+{
+    QList<int> colunas;
+    for (const QString& nome : ordem)
+        colunas << colunaDaConsulta(linhas.colunas, nome);
+    const auto iguais = [](const QVariant& a, const QVariant& b) {
+        const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
+        if (na || nb)
+            return na == nb;
+        return TextoDoValor(a).trimmed().compare(TextoDoValor(b).trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    for (qsizetype i = 1; i < linhas.linhas.size(); ++i) {
+        const QList<QVariant>& antes = linhas.linhas.at(i - 1);
+        const QList<QVariant>& esta = linhas.linhas.at(i);
+        if (std::all_of(colunas.begin(), colunas.end(), [&](int c) { return iguais(antes.at(c), esta.at(c)); }))
+            return true;
+    }
+    return false;
+}
+
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
                                             int fator, int escala)
 {

@@ -155,6 +155,13 @@ int colunaDaConsulta(const QStringList& colunas, const QString& nome);
 QString empenhoDesconto(TServicosEscrita& m);
 QString liquidacaoDesconto(TServicosEscrita& m);
 
+// Whether two neighbouring rows of `linhas` (as a query sorted by the columns `ordem` gives them)
+// could be equal on every one of those columns as the engine compares them: nulls with nulls,
+// texts without their blanks at either end and without regard to case (where the engine tells
+// them apart, they still count as equal here). Without such a pair the order of the rows is
+// the only one the engine can give them, and none of them is the duplicate of another.
+bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem);
+
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`
 // (texts equal without their trailing blanks), whose exact decimals (their text) are

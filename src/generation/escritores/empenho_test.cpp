@@ -735,6 +735,49 @@ TEST_F(ExpenditureFiles, AProjectCodeRegisteredTwiceSendsEachCommitmentOnce)
               ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
 }
 
+// The commitments' rows are read without their DISTINCT where no two of them tie on the file's
+// order, and with it where two may: the supplier of the month's five commitments (code 100)
+// registered a second time gives every commitment twice, alike with the same tax number (each
+// sent once, so the file equals the month's golden), one row per tax number with another.
+TEST_F(ExpenditureFiles, CommitmentsThatMayTieAreReadWithTheirDistinct)
+{
+    const QStringList doMes = {"000015/2026|05/03/2026", "000015/2026|20/03/2026", "000016/2026|10/03/2026",
+                               "000017/2026|12/03/2026", "123456/2026|15/03/2026"};
+    QStringList comOutroCnpj;
+    for (const QString& l : doMes)
+        comOutroCnpj << l + QStringLiteral("|12.345.678/0001-95") << l + QStringLiteral("|11.222.333/0001-81");
+    const struct
+    {
+        const char* nome;
+        const char* cnpj; // of the second registration
+        bool comoOGabarito;
+        QStringList esperado; // EMP_Numero|EMP_Data|CG_Identificacao, in any order
+    } casos[] = {
+        {"the supplier again, alike", "12345678000195", true, {}},
+        {"the supplier again, another tax number", "11222333000181", false, comOutroCnpj},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM DESFOR WHERE NOME = 'SEGUNDO CADASTRO'"));
+        executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '%1')")
+                     .arg(QString::fromLatin1(c.cnpj)));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("EMPATE%1").arg(++n));
+        if (c.comoOGabarito)
+            EXPECT_EQ(arquivo(QStringLiteral("EMPENHO")).toStdString(),
+                      ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
+        else {
+            QStringList lidas
+                = fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "EMP_Data", "CG_Identificacao"});
+            QStringList esperado = c.esperado;
+            lidas.sort();
+            esperado.sort();
+            EXPECT_EQ(lidas, esperado);
+        }
+    }
+}
+
 // An amendment in force without its term is reported on the commitment's row; a
 // number of seven digits is reported the same way in the annulment files.
 TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
