@@ -585,6 +585,16 @@ bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& or
     return false;
 }
 
+bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                 const QStringList& ordem)
+{
+    auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semAgrupar, p));
+    if (PodemEmpatarNaOrdem(*lidas, ordem))
+        return false;
+    m.LinhasDaConsultaGeral([lidas] { return CursorDoResultado(std::move(*lidas)); });
+    return true;
+}
+
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
                                             int fator, int escala)
 {

@@ -162,6 +162,16 @@ QString liquidacaoDesconto(TServicosEscrita& m);
 // the only one the engine can give them, and none of them is the duplicate of another.
 bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem);
 
+// The file's rows read with `semAgrupar`, the file's query without its DISTINCT or GROUP BY
+// (its parameters `p`, its columns of the same names and types, each row its own, sorted by
+// the columns `ordem` of its ORDER BY), and handed to the next opening of the file's query in
+// its place where no two of them may tie on that order (PodemEmpatarNaOrdem): such rows are
+// those the DISTINCT or the GROUP BY gives, one per group, in the one order they have, without
+// the sort of every column that grouping them takes. Where two may tie, the file's query runs as
+// written. Returns whether the rows were handed over.
+bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                 const QStringList& ordem);
+
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`
 // (texts equal without their trailing blanks), whose exact decimals (their text) are

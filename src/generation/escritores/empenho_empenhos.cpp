@@ -200,10 +200,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             // the file's rows as they stand; where two may tie (a code two suppliers or agreements
             // share, a commitment the joins give twice), the query runs as written, its DISTINCT
             // choosing the rows and the order of the tied ones as it always did.
-            const QString semDistinct = QStringLiteral("SELECT ") + sql.mid(int(qstrlen("SELECT DISTINCT ")));
-            auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semDistinct, p));
-            if (!PodemEmpatarNaOrdem(*lidas, ordem))
-                m.LinhasDaConsultaGeral([lidas] { return CursorDoResultado(std::move(*lidas)); });
+            lerSemAgruparOndeNaoEmpatam(m, QStringLiteral("SELECT ") + sql.mid(int(qstrlen("SELECT DISTINCT "))), p, ordem);
             TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
             return sql;
         });

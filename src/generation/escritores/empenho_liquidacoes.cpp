@@ -305,34 +305,45 @@ const QString TextoEngenharia = QStringLiteral(
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"), LayoutItemLiquidacaoEmpenho());
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The month's liquidations (type 2), each a record of its own, and its annulments
-        // (negative, type 1) summed by the liquidation they annul, in one read of the month:
-        // a liquidation is grouped by its own key (PK_VIEWLIQ), the annulments by the
-        // record's fields. As two selections joined by a union, each read the month's
-        // liquidations, their commitments and the works again.
-        const QString liquidacao = QStringLiteral("C.VADEM > 0");
-        QString sql = QStringLiteral(
-                          "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                          "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, CASE WHEN %1 THEN C.NUMSUB "
-                          "ELSE COALESCE(C.NUMSUBA, 1) END AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
-                          "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS "
-                          "DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, "
-                          "'09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
-                          "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, "
-                          "SUM(CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END) AS ILIQ_VALOR "
-                          "FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-                          "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB")
-                          .arg(liquidacao);
-        sql += juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + QStringLiteral("WHERE D.EXTRA = 'N' AND ")
-               + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND (") + liquidacao
-               + QStringLiteral(" AND B.TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)")
-               + rod.FiltraDB(QStringLiteral("C"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END"
-                                " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10")
-                     .arg(liquidacao);
-        return sql;
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's liquidations (type 2), each a record of its own, and its annulments
+            // (negative, type 1) summed by the liquidation they annul, in one read of the month:
+            // a liquidation is grouped by its own key (PK_VIEWLIQ), the annulments by the
+            // record's fields. As two selections joined by a union, each read the month's
+            // liquidations, their commitments and the works again.
+            const QString liquidacao = QStringLiteral("C.VADEM > 0");
+            const QString colunas
+                = QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, CASE WHEN %1 THEN C.NUMSUB "
+                                 "ELSE COALESCE(C.NUMSUBA, 1) END AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS "
+                                 "ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, "
+                                 "COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS "
+                                 "ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS "
+                                 "ILIQ_DATA, COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ")
+                      .arg(liquidacao);
+            const QString valor = QStringLiteral("CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END").arg(liquidacao);
+            QString de
+                = QStringLiteral(" AS ILIQ_VALOR FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+                                 "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB");
+            de += juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + QStringLiteral("WHERE D.EXTRA = 'N' AND ")
+                  + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND (") + liquidacao
+                  + QStringLiteral(" AND B.TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)")
+                  + rod.FiltraDB(QStringLiteral("C"));
+            const QString ordenado = QStringLiteral(" ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
+            // Each liquidation and annulment its own row where no two tie on the order (the amount of
+            // the type of its sum): the grouping by sixteen columns is most of the read.
+            lerSemAgruparOndeNaoEmpatam(
+                m, colunas + valor + de + ordenado, p,
+                {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("ANOLIQUIDACAO"),
+                 QStringLiteral("LIQ_NUMERO"), QStringLiteral("ILIQ_TIPOLANCAMENTO"), QStringLiteral("ILIQ_DATA"),
+                 QStringLiteral("ELDE_CODIGO"), QStringLiteral("SELDE_CODIGO"), QStringLiteral("DELDE_CODIGO")});
+            return colunas + QStringLiteral("SUM(") + valor + QLatin1Char(')') + de
+                   + QStringLiteral(
+                         " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END")
+                         .arg(liquidacao)
+                   + ordenado;
+        });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
@@ -719,14 +730,26 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
                                    "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                                    "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
                                    "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
-                                   "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
-                                   "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
-                                   "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
-                                   "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
-                                   "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                                   "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
-                                   "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
-                                   "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+                                   "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, ");
+            static const QStringList ordem
+                = {QStringLiteral("EMP_NUMERO"), QStringLiteral("LIQ_NUMERO"), QStringLiteral("ILIQPLIC_NUMSEQUENCIAL"),
+                   QStringLiteral("ILIQ_DATA"), QStringLiteral("CADPRO")};
+            const QString ordenado = QStringLiteral(" ORDER BY T.") + ordem.join(QStringLiteral(", T."));
+            // Each item of the month its own row where no two tie on the order (the amounts of the
+            // same types as their sums): the grouping by twenty-odd columns is most of the read.
+            lerSemAgruparOndeNaoEmpatam(m,
+                                        sql
+                                            + QStringLiteral("T.QUANTIDADE AS ILIQPLIC_QUANTIDADE, T.TOTAL AS "
+                                                             "ILIQPLIC_VALORTOTAL FROM TABAUX T")
+                                            + ordenado,
+                                        p, ordem);
+            sql += QStringLiteral("SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
+                                  "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
+                                  "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
+                                  "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                                  "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
+                                  "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB")
+                   + ordenado;
             completarLicitacaoDosItens(m, numeracaoManual);
             return sql;
         });

@@ -1457,4 +1457,39 @@ TEST(GroupingInMemory, GroupsAndSortsAsTheQueryOnTheExerciseDatabase)
     EXPECT_THROW(empenho::AgruparComoAConsulta({L{QStringLiteral("a"), QStringLiteral("x")}}, 1, {0}, 1, 2), ErroGeracao);
 }
 
+// Two neighbouring rows may tie on the order's columns (N and T; X is no column of the order)
+// wherever the engine could find them equal: nulls together, texts without their blanks and
+// in either case; a null and an empty text, or rows equal only apart, do not.
+TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
+{
+    using L = QList<QVariant>;
+    const QVariant nulo;
+    const QDate dia(2026, 12, 1);
+    const struct
+    {
+        const char* nome;
+        QList<L> linhas; // N, X, T
+        bool empatam;
+    } casos[] = {
+        {"every value apart", {L{1, 1, QStringLiteral("a")}, L{2, 1, QStringLiteral("a")}}, false},
+        {"apart only on another column", {L{1, 1, QStringLiteral("a")}, L{1, 2, QStringLiteral("a")}}, true},
+        {"blanks after a text", {L{1, 0, QStringLiteral("02")}, L{1, 0, QStringLiteral("02  ")}}, true},
+        {"another letter case", {L{1, 0, QStringLiteral("ab")}, L{1, 0, QStringLiteral("AB")}}, true},
+        {"two nulls", {L{nulo, 0, nulo}, L{nulo, 1, nulo}}, true},
+        {"a null and an empty text", {L{1, 0, nulo}, L{1, 0, QStringLiteral("")}}, false},
+        {"equal dates", {L{dia, 0, QStringLiteral("a")}, L{dia, 0, QStringLiteral("a")}}, true},
+        {"equal rows that are no neighbours",
+         {L{1, 0, QStringLiteral("a")}, L{2, 0, QStringLiteral("a")}, L{1, 0, QStringLiteral("a")}},
+         false},
+        {"one row", {L{1, 0, QStringLiteral("a")}}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TResultadoConsulta r;
+        r.colunas = {QStringLiteral("N"), QStringLiteral("X"), QStringLiteral("T")};
+        r.linhas = c.linhas;
+        EXPECT_EQ(empenho::PodemEmpatarNaOrdem(r, {QStringLiteral("n"), QStringLiteral("T")}), c.empatam);
+    }
+}
+
 } // namespace teste_empenho
