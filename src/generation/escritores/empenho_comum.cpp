@@ -8,6 +8,7 @@
 #include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
+#include "generation/framework/contratos.h"
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
@@ -359,6 +360,61 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
         e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p, false,
         doMes ? pCodigos : QVariantList());
+}
+
+namespace {
+
+QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
+{
+    return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
+}
+
+} // namespace
+
+bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
+{
+    m_porCodigo.clear();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
+                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
+        + m.Rodada().FiltraDB(QStringLiteral("R0")));
+    for (const QList<QVariant>& l : r.linhas) {
+        const QString k = chaveDoConvenio(l.at(0), l.at(1));
+        if (m_porCodigo.contains(k)) {
+            m_porCodigo.clear();
+            return false;
+        }
+        m_porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+    }
+    return true;
+}
+
+void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos,
+                                    const QString& codigo, const QString& db)
+{
+    m.CompletarConsultaGeral([lidos, codigo, db](std::unique_ptr<ICursorConsulta> cursor) {
+        const int colunaCodigo = colunaDaConsulta(cursor->Colunas(), codigo);
+        const int colunaDb = colunaDaConsulta(cursor->Colunas(), db);
+        return CursorCompletado(std::move(cursor),
+                                QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
+                                    + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
+                                [lidos, colunaCodigo, colunaDb](const QStringList&, QList<QVariant>& linha) {
+                                    // A commitment without a code matches none, as the join's NULL did.
+                                    const QVariant& c = linha.at(colunaCodigo);
+                                    if (c.isNull() || !c.isValid())
+                                        return true;
+                                    const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
+                                    if (it == lidos->m_porCodigo.cend())
+                                        return true;
+                                    const qsizetype novas = linha.size() - 5;
+                                    linha[novas] = it->at(0);
+                                    linha[novas + 1] = it->at(1);
+                                    linha[novas + 2] = it->at(2);
+                                    linha[novas + 3] = it->at(1);
+                                    linha[novas + 4] = it->at(3);
+                                    return true;
+                                });
+    });
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,

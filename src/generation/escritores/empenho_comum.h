@@ -16,12 +16,14 @@
 #include "generation/framework/leiaute.h"
 #include "platform/decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace empenho {
@@ -113,6 +115,27 @@ QString contasComAgencia(const QString& alias);
 // alone: for a query whose commitments `e` are the month's (DATAE by condicaoMes).
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p,
                        int anoDosCodigos = 0);
+// The agreements of the run's partition as juntarConvenio reads them (CADCONV's rows DISTINCT,
+// a code and a partition to each), read for a file, and each commitment's found among them in
+// memory: where no code has two agreements, the join to them gives every row of the query one
+// agreement or none, so a query whose rows keep their order without the join (no DISTINCT or
+// GROUP BY over it) takes the agreement from here, the hash join's read of the register, its
+// codes and their grouping not done.
+class TConveniosPorCodigo
+{
+public:
+    // Reads them; false where a code has two (the query then joins them as it did).
+    bool Ler(TServicosEscrita& m);
+    // The next opening of the file's query completed with the agreement of each row's commitment,
+    // its code in the column `codigo` and its partition in `db`: CONV_NUMERO, ANOCONVENIO and the
+    // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos, const QString& codigo,
+                          const QString& db);
+
+private:
+    QHash<QString, QList<QVariant>> m_porCodigo; // "code|partition" -> NUMCONV, ANO, CONVENIO, DTVENC
+};
+
 // The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
 // four digits, else 0.
 int anoDoExercicio(TServicosEscrita& m);

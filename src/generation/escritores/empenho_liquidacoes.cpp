@@ -152,6 +152,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     TEscritorTabela e = escritorTabela(QStringLiteral("LIQUIDACAO_EMPENHO"), LayoutLiquidacaoEmpenho());
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
+    auto convenios = std::make_shared<TConveniosPorCodigo>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
     const QString elementosComDocumento
         = parametros.tipoDocumentoHabilComElemento34
@@ -161,10 +162,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(
         e,
-        [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf,
+        [consultas, aditivos, convenios, outroDocumento, elementosComDocumento, lePeloCpf,
          comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             lerConsultasLiquidacao(m, *consultas, lePeloCpf, comCaixa);
             aditivos->CarregarConvenios(m);
+            // Each liquidation's agreement found in memory where no code has two (each liquidation
+            // one row, in the order the month's read gives them either way), else joined.
+            const bool conveniosEmMemoria = convenios->Ler(m);
             // The user's registration comes from the supplier table, read once (TMatriculasFornecedores),
             // and the unit's authoriser from TABAUTORIZADOR, read once (a sub-query per liquidation
             // read it again for every row). The unit's authoriser is one: a unit kept in more rows than
@@ -174,8 +178,10 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                 = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                                  "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, "
-                                 "C.PODER, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-            sql += SqlChaveAditivoConvenio();
+                                 "C.PODER, ");
+            sql += conveniosEmMemoria
+                       ? QStringLiteral("B.CONVENIO AS CONVENIO_EMPENHO, ")
+                       : QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") + SqlChaveAditivoConvenio();
             p << outroDocumento;
             sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento + QStringLiteral(") THEN CASE WHEN ")
                    + documentoNomeia(QStringLiteral("A.DOC"), QStringLiteral("NOTA FISCAL"), comCaixa)
@@ -189,11 +195,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                    // the engine pairs each liquidation with every entity of the partition and
                    // finds its commitment and budget line once per entity).
                    + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB + 0")
-                   + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
+                   + (conveniosEmMemoria ? QString() : juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p))
                    + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ") + FiltroTiposPagos
                    + QStringLiteral(" AND A.VADEM > 0 AND ");
             sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+            if (conveniosEmMemoria)
+                TConveniosPorCodigo::Completar(m, convenios, QStringLiteral("CONVENIO_EMPENHO"), QStringLiteral("LIQ_DB"));
             return sql;
         });
     e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,

@@ -953,6 +953,32 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     }
 }
 
+// Where no code has two agreements the liquidations find theirs in memory, with what the join
+// gave: the same decoys as above but one agreement under code 8 (15 of 5 March keeps it in
+// both liquidations), another partition's (17), one without a partition (123456) and one
+// without a code match nothing; 16 keeps agreement 5. The rows in the file's order, by the
+// liquidation's date (6, 11, 13, 16 and 21 March).
+TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
+          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
+          "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
+    const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"}),
+              (QStringList{"000015/2026|000001/2026|600.00|" + de2024, "000016/2026|000001/2026|250.50|" + doCinco,
+                           "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||",
+                           "000015/2026|000002/2026|200.00|" + de2024}));
+}
+
 // Agreement 5 registered a second time under its code, with the same number, year and end:
 // one agreement, so commitment 16 and its liquidation are sent once each, as without the
 // second registration (the join by the code alone sent them, and their amounts, twice).
