@@ -99,8 +99,9 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
     QVariantList p;
     // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
     // The budget line joined as an inner join (the WHERE keeps only a line's rows), so that
-    // the engine reads the budget lines once, not once per row.
-    QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
+    // the engine reads the budget lines once, not once per row. The keys go into a set, which
+    // holds each once: no DISTINCT sorts them first (nor the invoices' below).
+    QString sql = QStringLiteral("SELECT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
                                  "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP AND DP.DB = VP.DB "
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
@@ -112,7 +113,7 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
     p.clear();
-    sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
+    sql = QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
                          "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
@@ -435,18 +436,29 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
                                       + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
                                                        "ORDER BY E.PK_VIEWLIQ"),
                                   q, 3);
-            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
-                                  "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
-                                  "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
-                                  "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
-                                  "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                  "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
-                                  "WHERE A.VADEM < 0 AND ")
-                   + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-                   + rod.FiltraDB(QStringLiteral("A"))
-                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-                                    "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+            const QString colunas
+                = QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
+                                 "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
+                                 "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
+                                 "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, ");
+            const QString de = QStringLiteral(" * -1 AS ANUL_VALOR "
+                                              "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                                              "WHERE A.VADEM < 0 AND ")
+                               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
+                               + rod.FiltraDB(QStringLiteral("A"));
+            const QString ordenado = QStringLiteral(" ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+            // Each annulment its own row where no two tie on the order, which holds every column
+            // of the grouping (the amount of the type of its sum).
+            lerSemAgruparOndeNaoEmpatam(
+                m, colunas + QStringLiteral("A.VADEM") + de + ordenado, p,
+                {QStringLiteral("ANUL_DATA"), QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"),
+                 QStringLiteral("ANUL_NUMNOTAANULACAO"), QStringLiteral("LIQ_NUMERO"), QStringLiteral("LIQ_PKEMP"),
+                 QStringLiteral("LIQ_NUMSUBA"), QStringLiteral("LIQ_DB"), QStringLiteral("EMPRESA"),
+                 QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO"), QStringLiteral("ANUL_MOTIVO")});
+            return colunas + QStringLiteral("SUM(A.VADEM)") + de
+                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12") + ordenado;
         });
     e.mapear = [liquidacoes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
