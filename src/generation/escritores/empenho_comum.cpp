@@ -17,6 +17,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace empenho;
 
 // ---- findings -------------------------------------------------------------------
@@ -364,6 +368,45 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 
 namespace {
 
+// What a file held in memory for its rows goes back to the system once they are freed, before
+// the run's next files: the allocator keeps the freed blocks of a few thousand rows otherwise,
+// and they stay resident under the run's peak.
+void devolverMemoria()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The rows of `cursor`, whose values (and what its reader holds) are freed with its last row.
+class TCursorQueDevolveAMemoria final : public ICursorConsulta
+{
+public:
+    explicit TCursorQueDevolveAMemoria(std::unique_ptr<ICursorConsulta> cursor)
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas())
+    {
+    }
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_cursor && m_cursor->Proxima(linha))
+            return true;
+        if (m_cursor) {
+            m_cursor.reset();
+            devolverMemoria();
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+};
+
+} // namespace
+
+namespace {
+
 QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
 {
     return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
@@ -395,25 +438,26 @@ void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const T
     m.CompletarConsultaGeral([lidos, codigo, db](std::unique_ptr<ICursorConsulta> cursor) {
         const int colunaCodigo = colunaDaConsulta(cursor->Colunas(), codigo);
         const int colunaDb = colunaDaConsulta(cursor->Colunas(), db);
-        return CursorCompletado(std::move(cursor),
-                                QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
-                                    + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
-                                [lidos, colunaCodigo, colunaDb](const QStringList&, QList<QVariant>& linha) {
-                                    // A commitment without a code matches none, as the join's NULL did.
-                                    const QVariant& c = linha.at(colunaCodigo);
-                                    if (c.isNull() || !c.isValid())
-                                        return true;
-                                    const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
-                                    if (it == lidos->m_porCodigo.cend())
-                                        return true;
-                                    const qsizetype novas = linha.size() - 5;
-                                    linha[novas] = it->at(0);
-                                    linha[novas + 1] = it->at(1);
-                                    linha[novas + 2] = it->at(2);
-                                    linha[novas + 3] = it->at(1);
-                                    linha[novas + 4] = it->at(3);
-                                    return true;
-                                });
+        return std::make_unique<TCursorQueDevolveAMemoria>(
+            CursorCompletado(std::move(cursor),
+                             QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
+                                 + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
+                             [lidos, colunaCodigo, colunaDb](const QStringList&, QList<QVariant>& linha) {
+                                 // A commitment without a code matches none, as the join's NULL did.
+                                 const QVariant& c = linha.at(colunaCodigo);
+                                 if (c.isNull() || !c.isValid())
+                                     return true;
+                                 const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
+                                 if (it == lidos->m_porCodigo.cend())
+                                     return true;
+                                 const qsizetype novas = linha.size() - 5;
+                                 linha[novas] = it->at(0);
+                                 linha[novas + 1] = it->at(1);
+                                 linha[novas + 2] = it->at(2);
+                                 linha[novas + 3] = it->at(1);
+                                 linha[novas + 4] = it->at(3);
+                                 return true;
+                             }));
     });
 }
 
@@ -645,9 +689,13 @@ bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar,
                                  const QStringList& ordem)
 {
     auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semAgrupar, p));
-    if (PodemEmpatarNaOrdem(*lidas, ordem))
+    if (PodemEmpatarNaOrdem(*lidas, ordem)) {
+        lidas.reset();
+        devolverMemoria();
         return false;
-    m.LinhasDaConsultaGeral([lidas] { return CursorDoResultado(std::move(*lidas)); });
+    }
+    m.LinhasDaConsultaGeral(
+        [lidas] { return std::make_unique<TCursorQueDevolveAMemoria>(CursorDoResultado(std::move(*lidas))); });
     return true;
 }
 

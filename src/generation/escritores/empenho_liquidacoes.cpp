@@ -153,7 +153,6 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     TEscritorTabela e = escritorTabela(QStringLiteral("LIQUIDACAO_EMPENHO"), LayoutLiquidacaoEmpenho());
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    auto convenios = std::make_shared<TConveniosPorCodigo>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
     const QString elementosComDocumento
         = parametros.tipoDocumentoHabilComElemento34
@@ -163,12 +162,14 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(
         e,
-        [consultas, aditivos, convenios, outroDocumento, elementosComDocumento, lePeloCpf,
+        [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf,
          comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             lerConsultasLiquidacao(m, *consultas, lePeloCpf, comCaixa);
             aditivos->CarregarConvenios(m);
             // Each liquidation's agreement found in memory where no code has two (each liquidation
-            // one row, in the order the month's read gives them either way), else joined.
+            // one row, in the order the month's read gives them either way), else joined. The
+            // agreements read are the file's query's alone, gone with its last row.
+            auto convenios = std::make_shared<TConveniosPorCodigo>();
             const bool conveniosEmMemoria = convenios->Ler(m);
             // The user's registration comes from the supplier table, read once (TMatriculasFornecedores),
             // and the unit's authoriser from TABAUTORIZADOR, read once (a sub-query per liquidation
