@@ -436,28 +436,32 @@ void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const T
                                     const QString& codigo, const QString& db)
 {
     m.CompletarConsultaGeral([lidos, codigo, db](std::unique_ptr<ICursorConsulta> cursor) {
-        const int colunaCodigo = colunaDaConsulta(cursor->Colunas(), codigo);
-        const int colunaDb = colunaDaConsulta(cursor->Colunas(), db);
-        return std::make_unique<TCursorQueDevolveAMemoria>(
-            CursorCompletado(std::move(cursor),
-                             QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
-                                 + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
-                             [lidos, colunaCodigo, colunaDb](const QStringList&, QList<QVariant>& linha) {
-                                 // A commitment without a code matches none, as the join's NULL did.
-                                 const QVariant& c = linha.at(colunaCodigo);
-                                 if (c.isNull() || !c.isValid())
-                                     return true;
-                                 const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
-                                 if (it == lidos->m_porCodigo.cend())
-                                     return true;
-                                 const qsizetype novas = linha.size() - 5;
-                                 linha[novas] = it->at(0);
-                                 linha[novas + 1] = it->at(1);
-                                 linha[novas + 2] = it->at(2);
-                                 linha[novas + 3] = it->at(1);
-                                 linha[novas + 4] = it->at(3);
-                                 return true;
-                             }));
+        return std::make_unique<TCursorQueDevolveAMemoria>(CursorCompletado(
+            std::move(cursor),
+            QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
+                + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
+            [lidos, codigo, db, colunaCodigo = -1, colunaDb = -1](const QStringList& colunas, QList<QVariant>& linha) mutable {
+                // The query's columns found with its first row (a query without rows
+                // may come without them).
+                if (colunaCodigo < 0) {
+                    colunaCodigo = colunaDaConsulta(colunas, codigo);
+                    colunaDb = colunaDaConsulta(colunas, db);
+                }
+                // A commitment without a code matches none, as the join's NULL did.
+                const QVariant& c = linha.at(colunaCodigo);
+                if (c.isNull() || !c.isValid())
+                    return true;
+                const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
+                if (it == lidos->m_porCodigo.cend())
+                    return true;
+                const qsizetype novas = linha.size() - 5;
+                linha[novas] = it->at(0);
+                linha[novas + 1] = it->at(1);
+                linha[novas + 2] = it->at(2);
+                linha[novas + 3] = it->at(1);
+                linha[novas + 4] = it->at(3);
+                return true;
+            }));
     });
 }
 
@@ -667,6 +671,8 @@ int compararValores(const QVariant& a, const QVariant& b)
 
 bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem)
 {
+    if (linhas.linhas.size() < 2)
+        return false;
     QList<int> colunas;
     for (const QString& nome : ordem)
         colunas << colunaDaConsulta(linhas.colunas, nome);
@@ -689,7 +695,8 @@ bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar,
                                  const QStringList& ordem)
 {
     auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semAgrupar, p));
-    if (PodemEmpatarNaOrdem(*lidas, ordem)) {
+    // Without rows the query runs as written, which costs as little and gives its columns.
+    if (lidas->linhas.isEmpty() || PodemEmpatarNaOrdem(*lidas, ordem)) {
         lidas.reset();
         devolverMemoria();
         return false;

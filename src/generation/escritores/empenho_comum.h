@@ -190,8 +190,8 @@ bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& or
 // the columns `ordem` of its ORDER BY), and handed to the next opening of the file's query in
 // its place where no two of them may tie on that order (PodemEmpatarNaOrdem): such rows are
 // those the DISTINCT or the GROUP BY gives, one per group, in the one order they have, without
-// the sort of every column that grouping them takes. Where two may tie, the file's query runs as
-// written. Returns whether the rows were handed over.
+// the sort of every column that grouping them takes. Where two may tie, or none is read, the
+// file's query runs as written. Returns whether the rows were handed over.
 bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
                                  const QStringList& ordem);
 
