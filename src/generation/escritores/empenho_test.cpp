@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_empenho {
 
@@ -904,20 +906,29 @@ TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
 // two agreements of the partition share gives a row for each (a payment's amount once
 // in each, not doubled); another partition's agreement, one without a partition and
 // one without a number match nothing; a commitment without an agreement has none.
-TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
+// The agreements' decoys of the two tests below: code 8 of the partition (twice, with two
+// numbers, where `oitoDuasVezes`), 9 of another partition, 12 without a partition and one
+// without a code; 15 of 5 March on code 8, 17 on the other partition's, 123456 on the one
+// without a partition; 15 of 20 March keeps none, 16 keeps agreement 5.
+void conveniosDeEngano(const std::function<void(const QString&)>& executar, bool oitoDuasVezes)
 {
-    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)"));
+    if (oitoDuasVezes)
+        executar(
+            QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2025', 2025)"));
     for (const char* sql :
-         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2025', 2025)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
           "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
           "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
-          // 15 of 5 March on the shared number, 17 on the other partition's, 123456 on the
-          // one without a partition; 15 of 20 March keeps none, 16 keeps agreement 5
           "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
           "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
         executar(QString::fromLatin1(sql));
+}
+
+TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, true);
     rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS"));
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
@@ -961,14 +972,7 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
 TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
-    for (const char* sql :
-         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
-          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
-          "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
-        executar(QString::fromLatin1(sql));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
     rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
