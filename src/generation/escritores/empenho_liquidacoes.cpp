@@ -312,6 +312,40 @@ const QString TextoEngenharia = QStringLiteral(
 
 } // namespace
 
+namespace {
+
+// The next opening of the file's query completed with EMP_OBRATIPO, the engineering type of
+// each row's work (OBRA_EMPENHO, OBRA_DB: its number's first registered row, as juntarObra
+// takes it), else its commitment's (TIPOENG_EMPENHO), else "0", as the query's COALESCE gave it.
+void completarTipoDaObra(TServicosEscrita& m)
+{
+    auto obras = std::make_shared<TConsultaUnica>();
+    obras->Carregar(m.Base(),
+                    QStringLiteral("SELECT O.NUMERO, O.DB, O.ZOVEV_TIPOENG FROM CADOBRA O WHERE O.NUMERO IS NOT NULL "
+                                   "AND O.DB IS NOT NULL")
+                        + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(" ORDER BY O.PK_CADOBRA"),
+                    {}, 2);
+    m.CompletarConsultaGeral([obras](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), {QStringLiteral("EMP_OBRATIPO")},
+            [obras, obra = -1, db = -1, tipo = -1](const QStringList& colunas, QList<QVariant>& linha) mutable {
+                if (obra < 0) {
+                    obra = colunaDaConsulta(colunas, QStringLiteral("OBRA_EMPENHO"));
+                    db = colunaDaConsulta(colunas, QStringLiteral("OBRA_DB"));
+                    tipo = colunaDaConsulta(colunas, QStringLiteral("TIPOENG_EMPENHO"));
+                }
+                const QVariant daObra = obras->Valor({linha.at(obra), linha.at(db)}, 2);
+                const auto nulo = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
+                linha.last() = !nulo(daObra)           ? daObra
+                               : !nulo(linha.at(tipo)) ? linha.at(tipo)
+                                                       : QVariant(QStringLiteral("0"));
+                return true;
+            });
+    });
+}
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"), LayoutItemLiquidacaoEmpenho());
@@ -330,25 +364,32 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
                                  "ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, "
                                  "COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS "
                                  "ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS "
-                                 "ILIQ_DATA, COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ")
+                                 "ILIQ_DATA, ")
                       .arg(liquidacao);
             const QString valor = QStringLiteral("CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END").arg(liquidacao);
-            QString de
+            const QString de
                 = QStringLiteral(" AS ILIQ_VALOR FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
                                  "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB");
-            de += juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + QStringLiteral("WHERE D.EXTRA = 'N' AND ")
-                  + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND (") + liquidacao
-                  + QStringLiteral(" AND B.TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)")
-                  + rod.FiltraDB(QStringLiteral("C"));
+            const QString onde = QStringLiteral("WHERE D.EXTRA = 'N' AND ") + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
+                                 + QStringLiteral(" AND (") + liquidacao + QStringLiteral(" AND B.TPEM NOT IN ")
+                                 + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)") + rod.FiltraDB(QStringLiteral("C"));
             const QString ordenado = QStringLiteral(" ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
             // Each liquidation and annulment its own row where no two tie on the order (the amount of
-            // the type of its sum): the grouping by sixteen columns is most of the read.
-            lerSemAgruparOndeNaoEmpatam(
-                m, colunas + valor + de + ordenado, p,
+            // the type of its sum): the grouping by sixteen columns is most of the read. Each row then
+            // one commitment's, whose work (its number's first) is found in memory, as the join to
+            // the works, their codes read from the year's commitments, gave it.
+            const bool semAgrupar = lerSemAgruparOndeNaoEmpatam(
+                m,
+                colunas + QStringLiteral("B.CODOBRA AS OBRA_EMPENHO, B.DB AS OBRA_DB, B.ZOVEV_TIPOENG AS TIPOENG_EMPENHO, ")
+                    + valor + de + QLatin1Char(' ') + onde + ordenado,
+                p,
                 {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("ANOLIQUIDACAO"),
                  QStringLiteral("LIQ_NUMERO"), QStringLiteral("ILIQ_TIPOLANCAMENTO"), QStringLiteral("ILIQ_DATA"),
                  QStringLiteral("ELDE_CODIGO"), QStringLiteral("SELDE_CODIGO"), QStringLiteral("DELDE_CODIGO")});
-            return colunas + QStringLiteral("SUM(") + valor + QLatin1Char(')') + de
+            if (semAgrupar)
+                completarTipoDaObra(m);
+            return colunas + QStringLiteral("COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, SUM(") + valor
+                   + QLatin1Char(')') + de + juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + onde
                    + QStringLiteral(
                          " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END")
                          .arg(liquidacao)

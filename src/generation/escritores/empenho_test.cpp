@@ -901,11 +901,36 @@ TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
                            QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00")}));
 }
 
-// The agreement of each commitment by its number within the partition, as the outer
-// join to CADCONV gave it, in the commitment, liquidation and payment files: a number
-// two agreements of the partition share gives a row for each (a payment's amount once
-// in each, not doubled); another partition's agreement, one without a partition and
-// one without a number match nothing; a commitment without an agreement has none.
+// Without two annulments of one liquidation on one day (the fixture's second of 22 March
+// gone) no two items tie and each is read as it stands, its work found in memory as the
+// join gave it: commitment 17's work 2 is of type 4, its number's first registration (the
+// second, of type 01, and another partition's, of type 03, not); the others have none. The
+// annulments' file, read as it stands too, has the one of 22 March alone.
+TEST_F(ExpenditureFiles, ItemsThatDoNotTieFindTheirWorkInMemory)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql : {"DELETE FROM VIEWLIQ WHERE DB = 3 AND VADEM = -20.00",
+                            "INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (3, 2, 2025, '01')",
+                            "INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (4, 2, 2026, '03')"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO", "ANULACAO_LIQUIDACAO_EMPENHO"}, QStringLiteral("ITENS_SEM_EMPATE"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(
+                  linhas(QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO")),
+                  {"EMP_Numero", "LIQ_Numero", "ANUL_NumNotaAnulacao", "ANUL_Data", "ANUL_Valor", "ANUL_Motivo"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|000003/2026|22/03/2026|30.00|ESTORNO"),
+                           QStringLiteral("000016/2026|000001/2026|000002/2026|27/03/2026|10.00|")}));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "ILIQ_TipoLancamento", "ILIQ_Data", "ILIQ_Valor",
+                                       "ILIQ_TipoServicoEngenharia"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|2|06/03/2026|600.00|"),
+                           QStringLiteral("000015/2026|000001/2026|1|22/03/2026|30.00|"),
+                           QStringLiteral("000015/2026|000002/2026|2|21/03/2026|200.00|"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50|"),
+                           QStringLiteral("000016/2026|000001/2026|1|27/03/2026|10.00|"),
+                           QStringLiteral("000017/2026|000001/2026|2|13/03/2026|80.00|4"),
+                           QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00|")}));
+}
+
 // The agreements' decoys of the two tests below: code 8 of the partition (twice, with two
 // numbers, where `oitoDuasVezes`), 9 of another partition, 12 without a partition and one
 // without a code; 15 of 5 March on code 8, 17 on the other partition's, 123456 on the one
@@ -925,6 +950,11 @@ void conveniosDeEngano(const std::function<void(const QString&)>& executar, bool
         executar(QString::fromLatin1(sql));
 }
 
+// The agreement of each commitment by its number within the partition, as the outer
+// join to CADCONV gave it, in the commitment, liquidation and payment files: a number
+// two agreements of the partition share gives a row for each (a payment's amount once
+// in each, not doubled); another partition's agreement, one without a partition and
+// one without a number match nothing; a commitment without an agreement has none.
 TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
