@@ -36,7 +36,7 @@ QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, con
 
 QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
                        const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
-                       const QVariantList& pCodigos, QVariantList& p, bool distinto)
+                       const QVariantList& pCodigos, QVariantList& p, bool distinto, const QVariantList& pTabela)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     // A row with a null code (or, compared with "=", a null partition) matches nothing:
@@ -45,6 +45,6 @@ QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStri
                            + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.") + colunas.join(QStringLiteral(", R0."))
                            + QStringLiteral(" FROM ") + tabela + QStringLiteral(" R0 WHERE R0.") + codigo
                            + QStringLiteral(" IS NOT NULL") + (dbIgual ? QStringLiteral(" AND R0.DB IS NOT NULL") : QString());
-    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, {}, codigos, pCodigos, p)
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, pTabela, codigos, pCodigos, p)
            + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
 }

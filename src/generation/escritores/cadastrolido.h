@@ -38,7 +38,8 @@ QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, con
 // query's rows can present; its parameters `pCodigos`. The parameters go to `p`. With
 // `distinto` a code registered twice with the same `colunas` is one row (one supplier
 // registered twice under one code with one tax number), so a query that sums its rows
-// per supplier does not count them twice.
+// per supplier does not count them twice. `pTabela` are the parameters of `tabela` (a
+// derived table), which the text holds twice.
 QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
                        const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
-                       const QVariantList& pCodigos, QVariantList& p, bool distinto = false);
+                       const QVariantList& pCodigos, QVariantList& p, bool distinto = false, const QVariantList& pTabela = {});

@@ -8,6 +8,7 @@
 #include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
+#include "generation/framework/contratos.h"
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
@@ -15,6 +16,10 @@
 #include <QHash>
 
 #include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace empenho;
 
@@ -337,16 +342,127 @@ QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int ano
 // The agreement of a commitment by its code: an agreement registered twice under one code with
 // the same number, year and end is one agreement (the register's rows read DISTINCT), so its
 // commitment, liquidation or payment is not sent twice; two agreements that share a code with
-// different numbers still give a row each, as the outer join does.
+// different numbers still give a row each, as the outer join does. With the month's codes
+// (`anoDosCodigos`) only the agreements of those codes are sorted for their DISTINCT, found by
+// hash from the codes: an agreement whose code no commitment of the month holds joins no row,
+// and the rows left come out of the DISTINCT in the order they had. The month's commitments are
+// read by their date's index, so the three reads of their codes cost less than sorting the
+// whole register twice; the year's would cost more.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p, int anoDosCodigos)
 {
     QVariantList pCodigos;
     const QString codigos = QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB")
                             + empenhosComCodigos(rod, QStringLiteral("CV0"), anoDosCodigos, pCodigos);
+    const bool doMes = anoDosCodigos > 0 && rod.Mes() >= 1 && rod.Mes() <= 12;
+    const QString tabela
+        = doMes ? QStringLiteral("(SELECT DISTINCT Q0.DB, Q0.CONVENIO, Q0.NUMCONV, Q0.ANO, Q0.DTVENC FROM CADCONV Q0 "
+                                 "INNER JOIN (")
+                      + codigos + QStringLiteral(") K0 ON K0.CH_CODIGO = Q0.CONVENIO AND K0.CH_DB = Q0.DB)")
+                : QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)");
     return JuncaoCadastro(
-        QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
+        tabela, QStringLiteral("CONVENIO"),
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
-        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p);
+        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p, false,
+        doMes ? pCodigos : QVariantList());
+}
+
+namespace {
+
+// What a file held in memory for its rows goes back to the system once they are freed, before
+// the run's next files: the allocator keeps the freed blocks of a few thousand rows otherwise,
+// and they stay resident under the run's peak.
+void devolverMemoria()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The rows of `cursor`, whose values (and what its reader holds) are freed with its last row.
+class TCursorQueDevolveAMemoria final : public ICursorConsulta
+{
+public:
+    explicit TCursorQueDevolveAMemoria(std::unique_ptr<ICursorConsulta> cursor)
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas())
+    {
+    }
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_cursor && m_cursor->Proxima(linha))
+            return true;
+        if (m_cursor) {
+            m_cursor.reset();
+            devolverMemoria();
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+};
+
+} // namespace
+
+namespace {
+
+QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
+{
+    return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
+}
+
+} // namespace
+
+bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
+{
+    m_porCodigo.clear();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
+                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
+        + m.Rodada().FiltraDB(QStringLiteral("R0")));
+    for (const QList<QVariant>& l : r.linhas) {
+        const QString k = chaveDoConvenio(l.at(0), l.at(1));
+        if (m_porCodigo.contains(k)) {
+            m_porCodigo.clear();
+            return false;
+        }
+        m_porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+    }
+    return true;
+}
+
+void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos,
+                                    const QString& codigo, const QString& db)
+{
+    m.CompletarConsultaGeral([lidos, codigo, db](std::unique_ptr<ICursorConsulta> cursor) {
+        return std::make_unique<TCursorQueDevolveAMemoria>(CursorCompletado(
+            std::move(cursor),
+            QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
+                + ColunasChaveAditivoConvenio().split(QStringLiteral(", ")),
+            [lidos, codigo, db, colunaCodigo = -1, colunaDb = -1](const QStringList& colunas, QList<QVariant>& linha) mutable {
+                // The query's columns found with its first row (a query without rows
+                // may come without them).
+                if (colunaCodigo < 0) {
+                    colunaCodigo = colunaDaConsulta(colunas, codigo);
+                    colunaDb = colunaDaConsulta(colunas, db);
+                }
+                // A commitment without a code matches none, as the join's NULL did.
+                const QVariant& c = linha.at(colunaCodigo);
+                if (c.isNull() || !c.isValid())
+                    return true;
+                const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
+                if (it == lidos->m_porCodigo.cend())
+                    return true;
+                const qsizetype novas = linha.size() - 5;
+                linha[novas] = it->at(0);
+                linha[novas + 1] = it->at(1);
+                linha[novas + 2] = it->at(2);
+                linha[novas + 3] = it->at(1);
+                linha[novas + 4] = it->at(3);
+                return true;
+            }));
+    });
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
@@ -552,6 +668,43 @@ int compararValores(const QVariant& a, const QVariant& b)
 }
 
 } // namespace
+
+bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem)
+{
+    if (linhas.linhas.size() < 2)
+        return false;
+    QList<int> colunas;
+    for (const QString& nome : ordem)
+        colunas << colunaDaConsulta(linhas.colunas, nome);
+    const auto iguais = [](const QVariant& a, const QVariant& b) {
+        const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
+        if (na || nb)
+            return na == nb;
+        return TextoDoValor(a).trimmed().compare(TextoDoValor(b).trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    for (qsizetype i = 1; i < linhas.linhas.size(); ++i) {
+        const QList<QVariant>& antes = linhas.linhas.at(i - 1);
+        const QList<QVariant>& esta = linhas.linhas.at(i);
+        if (std::all_of(colunas.begin(), colunas.end(), [&](int c) { return iguais(antes.at(c), esta.at(c)); }))
+            return true;
+    }
+    return false;
+}
+
+bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                 const QStringList& ordem)
+{
+    auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semAgrupar, p));
+    // Without rows the query runs as written, which costs as little and gives its columns.
+    if (lidas->linhas.isEmpty() || PodemEmpatarNaOrdem(*lidas, ordem)) {
+        lidas.reset();
+        devolverMemoria();
+        return false;
+    }
+    m.LinhasDaConsultaGeral(
+        [lidas] { return std::make_unique<TCursorQueDevolveAMemoria>(CursorDoResultado(std::move(*lidas))); });
+    return true;
+}
 
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
                                             int fator, int escala)

@@ -16,12 +16,14 @@
 #include "generation/framework/leiaute.h"
 #include "platform/decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace empenho {
@@ -113,6 +115,27 @@ QString contasComAgencia(const QString& alias);
 // alone: for a query whose commitments `e` are the month's (DATAE by condicaoMes).
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p,
                        int anoDosCodigos = 0);
+// The agreements of the run's partition as juntarConvenio reads them (CADCONV's rows DISTINCT,
+// a code and a partition to each), read for a file, and each commitment's found among them in
+// memory: where no code has two agreements, the join to them gives every row of the query one
+// agreement or none, so a query whose rows keep their order without the join (no DISTINCT or
+// GROUP BY over it) takes the agreement from here, the hash join's read of the register, its
+// codes and their grouping not done.
+class TConveniosPorCodigo
+{
+public:
+    // Reads them; false where a code has two (the query then joins them as it did).
+    bool Ler(TServicosEscrita& m);
+    // The next opening of the file's query completed with the agreement of each row's commitment,
+    // its code in the column `codigo` and its partition in `db`: CONV_NUMERO, ANOCONVENIO and the
+    // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos, const QString& codigo,
+                          const QString& db);
+
+private:
+    QHash<QString, QList<QVariant>> m_porCodigo; // "code|partition" -> NUMCONV, ANO, CONVENIO, DTVENC
+};
+
 // The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
 // four digits, else 0.
 int anoDoExercicio(TServicosEscrita& m);
@@ -154,6 +177,23 @@ int colunaDaConsulta(const QStringList& colunas, const QString& nome);
 // LIQ_NUMERO and ANOLIQUIDACAO) as the deduction and payment files write them.
 QString empenhoDesconto(TServicosEscrita& m);
 QString liquidacaoDesconto(TServicosEscrita& m);
+
+// Whether two neighbouring rows of `linhas` (as a query sorted by the columns `ordem` gives them)
+// could be equal on every one of those columns as the engine compares them: nulls with nulls,
+// texts without their blanks at either end and without regard to case (where the engine tells
+// them apart, they still count as equal here). Without such a pair the order of the rows is
+// the only one the engine can give them, and none of them is the duplicate of another.
+bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& ordem);
+
+// The file's rows read with `semAgrupar`, the file's query without its DISTINCT or GROUP BY
+// (its parameters `p`, its columns of the same names and types, each row its own, sorted by
+// the columns `ordem` of its ORDER BY), and handed to the next opening of the file's query in
+// its place where no two of them may tie on that order (PodemEmpatarNaOrdem): such rows are
+// those the DISTINCT or the GROUP BY gives, one per group, in the one order they have, without
+// the sort of every column that grouping them takes. Where two may tie, or none is read, the
+// file's query runs as written. Returns whether the rows were handed over.
+bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                 const QStringList& ordem);
 
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`

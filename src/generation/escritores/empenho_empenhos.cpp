@@ -188,10 +188,19 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                                               QStringLiteral("B.PROJATIV"), QStringLiteral("B.DB"), QStringLiteral("DESDIS"))
                          .trimmed()
                    + QStringLiteral(" WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+            static const QStringList ordem
+                = {QStringLiteral("EMP_NUMERO"), QStringLiteral("EMP_DATA"),   QStringLiteral("EMP_TIPO"),
+                   QStringLiteral("EMP_VALOR"),  QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")};
             sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-                   + rod.FiltraDB(QStringLiteral("A"))
-                   + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
             contratoELicitacao->Carregar(m, numeracaoManual);
+            // The DISTINCT sorts the month's rows by all their forty-odd columns before the ORDER BY
+            // sorts them again: the most of the file's read. Read without it, rows of which no two
+            // neighbours tie on the order can hold no duplicate and have one order only, so they are
+            // the file's rows as they stand; where two may tie (a code two suppliers or agreements
+            // share, a commitment the joins give twice), the query runs as written, its DISTINCT
+            // choosing the rows and the order of the tied ones as it always did.
+            lerSemAgruparOndeNaoEmpatam(m, QStringLiteral("SELECT ") + sql.mid(int(qstrlen("SELECT DISTINCT "))), p, ordem);
             TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
             return sql;
         });

@@ -99,8 +99,9 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
     QVariantList p;
     // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
     // The budget line joined as an inner join (the WHERE keeps only a line's rows), so that
-    // the engine reads the budget lines once, not once per row.
-    QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
+    // the engine reads the budget lines once, not once per row. The keys go into a set, which
+    // holds each once: no DISTINCT sorts them first (nor the invoices' below).
+    QString sql = QStringLiteral("SELECT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
                                  "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP AND DP.DB = VP.DB "
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
@@ -112,7 +113,7 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
     p.clear();
-    sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
+    sql = QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
                          "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
@@ -165,6 +166,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
          comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             lerConsultasLiquidacao(m, *consultas, lePeloCpf, comCaixa);
             aditivos->CarregarConvenios(m);
+            // Each liquidation's agreement found in memory where no code has two (each liquidation
+            // one row, in the order the month's read gives them either way), else joined. The
+            // agreements read are the file's query's alone, gone with its last row.
+            auto convenios = std::make_shared<TConveniosPorCodigo>();
+            const bool conveniosEmMemoria = convenios->Ler(m);
             // The user's registration comes from the supplier table, read once (TMatriculasFornecedores),
             // and the unit's authoriser from TABAUTORIZADOR, read once (a sub-query per liquidation
             // read it again for every row). The unit's authoriser is one: a unit kept in more rows than
@@ -174,8 +180,10 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                 = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                                  "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, "
-                                 "C.PODER, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-            sql += SqlChaveAditivoConvenio();
+                                 "C.PODER, ");
+            sql += conveniosEmMemoria
+                       ? QStringLiteral("B.CONVENIO AS CONVENIO_EMPENHO, ")
+                       : QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") + SqlChaveAditivoConvenio();
             p << outroDocumento;
             sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento + QStringLiteral(") THEN CASE WHEN ")
                    + documentoNomeia(QStringLiteral("A.DOC"), QStringLiteral("NOTA FISCAL"), comCaixa)
@@ -189,11 +197,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                    // the engine pairs each liquidation with every entity of the partition and
                    // finds its commitment and budget line once per entity).
                    + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB + 0")
-                   + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
+                   + (conveniosEmMemoria ? QString() : juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p))
                    + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ") + FiltroTiposPagos
                    + QStringLiteral(" AND A.VADEM > 0 AND ");
             sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+            if (conveniosEmMemoria)
+                TConveniosPorCodigo::Completar(m, convenios, QStringLiteral("CONVENIO_EMPENHO"), QStringLiteral("LIQ_DB"));
             return sql;
         });
     e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
@@ -302,37 +312,89 @@ const QString TextoEngenharia = QStringLiteral(
 
 } // namespace
 
+namespace {
+
+// The next opening of the file's query completed with EMP_OBRATIPO, the engineering type of
+// each row's work (OBRA_EMPENHO, OBRA_DB: its number's first registered row, as juntarObra
+// takes it), else its commitment's (TIPOENG_EMPENHO), else "0", as the query's COALESCE gave it.
+void completarTipoDaObra(TServicosEscrita& m)
+{
+    auto obras = std::make_shared<TConsultaUnica>();
+    obras->Carregar(m.Base(),
+                    QStringLiteral("SELECT O.NUMERO, O.DB, O.ZOVEV_TIPOENG FROM CADOBRA O WHERE O.NUMERO IS NOT NULL "
+                                   "AND O.DB IS NOT NULL")
+                        + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(" ORDER BY O.PK_CADOBRA"),
+                    {}, 2);
+    m.CompletarConsultaGeral([obras](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), {QStringLiteral("EMP_OBRATIPO")},
+            [obras, obra = -1, db = -1, tipo = -1](const QStringList& colunas, QList<QVariant>& linha) mutable {
+                if (obra < 0) {
+                    obra = colunaDaConsulta(colunas, QStringLiteral("OBRA_EMPENHO"));
+                    db = colunaDaConsulta(colunas, QStringLiteral("OBRA_DB"));
+                    tipo = colunaDaConsulta(colunas, QStringLiteral("TIPOENG_EMPENHO"));
+                }
+                const QVariant daObra = obras->Valor({linha.at(obra), linha.at(db)}, 2);
+                const auto nulo = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
+                linha.last() = !nulo(daObra)           ? daObra
+                               : !nulo(linha.at(tipo)) ? linha.at(tipo)
+                                                       : QVariant(QStringLiteral("0"));
+                return true;
+            });
+    });
+}
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"), LayoutItemLiquidacaoEmpenho());
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The month's liquidations (type 2), each a record of its own, and its annulments
-        // (negative, type 1) summed by the liquidation they annul, in one read of the month:
-        // a liquidation is grouped by its own key (PK_VIEWLIQ), the annulments by the
-        // record's fields. As two selections joined by a union, each read the month's
-        // liquidations, their commitments and the works again.
-        const QString liquidacao = QStringLiteral("C.VADEM > 0");
-        QString sql = QStringLiteral(
-                          "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                          "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, CASE WHEN %1 THEN C.NUMSUB "
-                          "ELSE COALESCE(C.NUMSUBA, 1) END AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
-                          "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS "
-                          "DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, "
-                          "'09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
-                          "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, "
-                          "SUM(CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END) AS ILIQ_VALOR "
-                          "FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-                          "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB")
-                          .arg(liquidacao);
-        sql += juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + QStringLiteral("WHERE D.EXTRA = 'N' AND ")
-               + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND (") + liquidacao
-               + QStringLiteral(" AND B.TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)")
-               + rod.FiltraDB(QStringLiteral("C"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END"
-                                " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10")
-                     .arg(liquidacao);
-        return sql;
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's liquidations (type 2), each a record of its own, and its annulments
+            // (negative, type 1) summed by the liquidation they annul, in one read of the month:
+            // a liquidation is grouped by its own key (PK_VIEWLIQ), the annulments by the
+            // record's fields. As two selections joined by a union, each read the month's
+            // liquidations, their commitments and the works again.
+            const QString liquidacao = QStringLiteral("C.VADEM > 0");
+            const QString colunas
+                = QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, CASE WHEN %1 THEN C.NUMSUB "
+                                 "ELSE COALESCE(C.NUMSUBA, 1) END AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS "
+                                 "ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, "
+                                 "COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS "
+                                 "ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS "
+                                 "ILIQ_DATA, ")
+                      .arg(liquidacao);
+            const QString valor = QStringLiteral("CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END").arg(liquidacao);
+            const QString de
+                = QStringLiteral(" AS ILIQ_VALOR FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+                                 "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB");
+            const QString onde = QStringLiteral("WHERE D.EXTRA = 'N' AND ") + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
+                                 + QStringLiteral(" AND (") + liquidacao + QStringLiteral(" AND B.TPEM NOT IN ")
+                                 + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)") + rod.FiltraDB(QStringLiteral("C"));
+            const QString ordenado = QStringLiteral(" ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
+            // Each liquidation and annulment its own row where no two tie on the order (the amount of
+            // the type of its sum): the grouping by sixteen columns is most of the read. Each row then
+            // one commitment's, whose work (its number's first) is found in memory, as the join to
+            // the works, their codes read from the year's commitments, gave it.
+            const bool semAgrupar = lerSemAgruparOndeNaoEmpatam(
+                m,
+                colunas + QStringLiteral("B.CODOBRA AS OBRA_EMPENHO, B.DB AS OBRA_DB, B.ZOVEV_TIPOENG AS TIPOENG_EMPENHO, ")
+                    + valor + de + QLatin1Char(' ') + onde + ordenado,
+                p,
+                {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("ANOLIQUIDACAO"),
+                 QStringLiteral("LIQ_NUMERO"), QStringLiteral("ILIQ_TIPOLANCAMENTO"), QStringLiteral("ILIQ_DATA"),
+                 QStringLiteral("ELDE_CODIGO"), QStringLiteral("SELDE_CODIGO"), QStringLiteral("DELDE_CODIGO")});
+            if (semAgrupar)
+                completarTipoDaObra(m);
+            return colunas + QStringLiteral("COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, SUM(") + valor
+                   + QLatin1Char(')') + de + juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + onde
+                   + QStringLiteral(
+                         " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END")
+                         .arg(liquidacao)
+                   + ordenado;
+        });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
@@ -416,18 +478,29 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
                                       + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
                                                        "ORDER BY E.PK_VIEWLIQ"),
                                   q, 3);
-            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
-                                  "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
-                                  "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
-                                  "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
-                                  "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                  "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
-                                  "WHERE A.VADEM < 0 AND ")
-                   + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-                   + rod.FiltraDB(QStringLiteral("A"))
-                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-                                    "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+            const QString colunas
+                = QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
+                                 "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
+                                 "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
+                                 "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, ");
+            const QString de = QStringLiteral(" * -1 AS ANUL_VALOR "
+                                              "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                                              "WHERE A.VADEM < 0 AND ")
+                               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
+                               + rod.FiltraDB(QStringLiteral("A"));
+            const QString ordenado = QStringLiteral(" ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+            // Each annulment its own row where no two tie on the order, which holds every column
+            // of the grouping (the amount of the type of its sum).
+            lerSemAgruparOndeNaoEmpatam(
+                m, colunas + QStringLiteral("A.VADEM") + de + ordenado, p,
+                {QStringLiteral("ANUL_DATA"), QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"),
+                 QStringLiteral("ANUL_NUMNOTAANULACAO"), QStringLiteral("LIQ_NUMERO"), QStringLiteral("LIQ_PKEMP"),
+                 QStringLiteral("LIQ_NUMSUBA"), QStringLiteral("LIQ_DB"), QStringLiteral("EMPRESA"),
+                 QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO"), QStringLiteral("ANUL_MOTIVO")});
+            return colunas + QStringLiteral("SUM(A.VADEM)") + de
+                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12") + ordenado;
         });
     e.mapear = [liquidacoes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
@@ -719,14 +792,26 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
                                    "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                                    "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
                                    "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
-                                   "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
-                                   "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
-                                   "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
-                                   "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
-                                   "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                                   "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
-                                   "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
-                                   "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+                                   "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, ");
+            static const QStringList ordem
+                = {QStringLiteral("EMP_NUMERO"), QStringLiteral("LIQ_NUMERO"), QStringLiteral("ILIQPLIC_NUMSEQUENCIAL"),
+                   QStringLiteral("ILIQ_DATA"), QStringLiteral("CADPRO")};
+            const QString ordenado = QStringLiteral(" ORDER BY T.") + ordem.join(QStringLiteral(", T."));
+            // Each item of the month its own row where no two tie on the order (the amounts of the
+            // same types as their sums): the grouping by twenty-odd columns is most of the read.
+            lerSemAgruparOndeNaoEmpatam(m,
+                                        sql
+                                            + QStringLiteral("T.QUANTIDADE AS ILIQPLIC_QUANTIDADE, T.TOTAL AS "
+                                                             "ILIQPLIC_VALORTOTAL FROM TABAUX T")
+                                            + ordenado,
+                                        p, ordem);
+            sql += QStringLiteral("SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
+                                  "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
+                                  "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
+                                  "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                                  "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
+                                  "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB")
+                   + ordenado;
             completarLicitacaoDosItens(m, numeracaoManual);
             return sql;
         });

@@ -322,9 +322,16 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
                          + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));
                 blocos << bloco;
             }
-            return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
-                   + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
-                                    "X.UNOR_CODIGO");
+            const QString sql = QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
+                                + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, "
+                                                 "X.ORG_CODIGO, X.UNOR_CODIGO");
+            // The balances without the DISTINCT of each part where no two tie on the order (the
+            // parts differ in IRP_TIPO): its sort of every column is a third of the read.
+            lerSemAgruparOndeNaoEmpatam(
+                m, QString(sql).replace(QStringLiteral("SELECT DISTINCT DD."), QStringLiteral("SELECT DD.")), p,
+                {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("PKEMP"),
+                 QStringLiteral("IRP_TIPO"), QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")});
+            return sql;
         });
     e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte,
                 outro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

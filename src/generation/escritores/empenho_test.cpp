@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_empenho {
 
@@ -780,6 +782,49 @@ TEST_F(ExpenditureFiles, AProjectCodeRegisteredTwiceSendsEachCommitmentOnce)
               ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
 }
 
+// The commitments' rows are read without their DISTINCT where no two of them tie on the file's
+// order, and with it where two may: the supplier of the month's five commitments (code 100)
+// registered a second time gives every commitment twice, alike with the same tax number (each
+// sent once, so the file equals the month's golden), one row per tax number with another.
+TEST_F(ExpenditureFiles, CommitmentsThatMayTieAreReadWithTheirDistinct)
+{
+    const QStringList doMes = {"000015/2026|05/03/2026", "000015/2026|20/03/2026", "000016/2026|10/03/2026",
+                               "000017/2026|12/03/2026", "123456/2026|15/03/2026"};
+    QStringList comOutroCnpj;
+    for (const QString& l : doMes)
+        comOutroCnpj << l + QStringLiteral("|12.345.678/0001-95") << l + QStringLiteral("|11.222.333/0001-81");
+    const struct
+    {
+        const char* nome;
+        const char* cnpj; // of the second registration
+        bool comoOGabarito;
+        QStringList esperado; // EMP_Numero|EMP_Data|CG_Identificacao, in any order
+    } casos[] = {
+        {"the supplier again, alike", "12345678000195", true, {}},
+        {"the supplier again, another tax number", "11222333000181", false, comOutroCnpj},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM DESFOR WHERE NOME = 'SEGUNDO CADASTRO'"));
+        executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '%1')")
+                     .arg(QString::fromLatin1(c.cnpj)));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("EMPATE%1").arg(++n));
+        if (c.comoOGabarito)
+            EXPECT_EQ(arquivo(QStringLiteral("EMPENHO")).toStdString(),
+                      ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
+        else {
+            QStringList lidas
+                = fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "EMP_Data", "CG_Identificacao"});
+            QStringList esperado = c.esperado;
+            lidas.sort();
+            esperado.sort();
+            EXPECT_EQ(lidas, esperado);
+        }
+    }
+}
+
 // An amendment in force without its term is reported on the commitment's row; a
 // number of seven digits is reported the same way in the annulment files.
 TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
@@ -901,6 +946,55 @@ TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
                            QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00")}));
 }
 
+// Without two annulments of one liquidation on one day (the fixture's second of 22 March
+// gone) no two items tie and each is read as it stands, its work found in memory as the
+// join gave it: commitment 17's work 2 is of type 4, its number's first registration (the
+// second, of type 01, and another partition's, of type 03, not); the others have none. The
+// annulments' file, read as it stands too, has the one of 22 March alone.
+TEST_F(ExpenditureFiles, ItemsThatDoNotTieFindTheirWorkInMemory)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql : {"DELETE FROM VIEWLIQ WHERE DB = 3 AND VADEM = -20.00",
+                            "INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (3, 2, 2025, '01')",
+                            "INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (4, 2, 2026, '03')"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO", "ANULACAO_LIQUIDACAO_EMPENHO"}, QStringLiteral("ITENS_SEM_EMPATE"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(
+                  linhas(QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO")),
+                  {"EMP_Numero", "LIQ_Numero", "ANUL_NumNotaAnulacao", "ANUL_Data", "ANUL_Valor", "ANUL_Motivo"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|000003/2026|22/03/2026|30.00|ESTORNO"),
+                           QStringLiteral("000016/2026|000001/2026|000002/2026|27/03/2026|10.00|")}));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "ILIQ_TipoLancamento", "ILIQ_Data", "ILIQ_Valor",
+                                       "ILIQ_TipoServicoEngenharia"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|2|06/03/2026|600.00|"),
+                           QStringLiteral("000015/2026|000001/2026|1|22/03/2026|30.00|"),
+                           QStringLiteral("000015/2026|000002/2026|2|21/03/2026|200.00|"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50|"),
+                           QStringLiteral("000016/2026|000001/2026|1|27/03/2026|10.00|"),
+                           QStringLiteral("000017/2026|000001/2026|2|13/03/2026|80.00|4"),
+                           QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00|")}));
+}
+
+// The agreements' decoys of the two tests below: code 8 of the partition (twice, with two
+// numbers, where `oitoDuasVezes`), 9 of another partition, 12 without a partition and one
+// without a code; 15 of 5 March on code 8, 17 on the other partition's, 123456 on the one
+// without a partition; 15 of 20 March keeps none, 16 keeps agreement 5.
+void conveniosDeEngano(const std::function<void(const QString&)>& executar, bool oitoDuasVezes)
+{
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)"));
+    if (oitoDuasVezes)
+        executar(
+            QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2025', 2025)"));
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
+          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
+          "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
+        executar(QString::fromLatin1(sql));
+}
+
 // The agreement of each commitment by its number within the partition, as the outer
 // join to CADCONV gave it, in the commitment, liquidation and payment files: a number
 // two agreements of the partition share gives a row for each (a payment's amount once
@@ -909,17 +1003,7 @@ TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
 TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
-    for (const char* sql :
-         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2025', 2025)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
-          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
-          // 15 of 5 March on the shared number, 17 on the other partition's, 123456 on the
-          // one without a partition; 15 of 20 March keeps none, 16 keeps agreement 5
-          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
-          "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
-        executar(QString::fromLatin1(sql));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, true);
     rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS"));
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
@@ -953,6 +1037,25 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
         esperado.sort();
         EXPECT_EQ(linhasDoArquivo, esperado);
     }
+}
+
+// Where no code has two agreements the liquidations find theirs in memory, with what the join
+// gave: the same decoys as above but one agreement under code 8 (15 of 5 March keeps it in
+// both liquidations), another partition's (17), one without a partition (123456) and one
+// without a code match nothing; 16 keeps agreement 5. The rows in the file's order, by the
+// liquidation's date (6, 11, 13, 16 and 21 March).
+TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
+    const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"}),
+              (QStringList{"000015/2026|000001/2026|600.00|" + de2024, "000016/2026|000001/2026|250.50|" + doCinco,
+                           "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||",
+                           "000015/2026|000002/2026|200.00|" + de2024}));
 }
 
 // Agreement 5 registered a second time under its code, with the same number, year and end:
@@ -1457,6 +1560,41 @@ TEST(GroupingInMemory, GroupsAndSortsAsTheQueryOnTheExerciseDatabase)
                                    QStringLiteral("z|NULL|5.00"), QStringLiteral("z|2|3.75"),
                                    QStringLiteral("\u20ac|1|0.20"), QStringLiteral("\u00e9|1|0.10")}));
     EXPECT_THROW(empenho::AgruparComoAConsulta({L{QStringLiteral("a"), QStringLiteral("x")}}, 1, {0}, 1, 2), ErroGeracao);
+}
+
+// Two neighbouring rows may tie on the order's columns (N and T; X is no column of the order)
+// wherever the engine could find them equal: nulls together, texts without their blanks and
+// in either case; a null and an empty text, or rows equal only apart, do not.
+TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
+{
+    using L = QList<QVariant>;
+    const QVariant nulo;
+    const QDate dia(2026, 12, 1);
+    const struct
+    {
+        const char* nome;
+        QList<L> linhas; // N, X, T
+        bool empatam;
+    } casos[] = {
+        {"every value apart", {L{1, 1, QStringLiteral("a")}, L{2, 1, QStringLiteral("a")}}, false},
+        {"apart only on another column", {L{1, 1, QStringLiteral("a")}, L{1, 2, QStringLiteral("a")}}, true},
+        {"blanks after a text", {L{1, 0, QStringLiteral("02")}, L{1, 0, QStringLiteral("02  ")}}, true},
+        {"another letter case", {L{1, 0, QStringLiteral("ab")}, L{1, 0, QStringLiteral("AB")}}, true},
+        {"two nulls", {L{nulo, 0, nulo}, L{nulo, 1, nulo}}, true},
+        {"a null and an empty text", {L{1, 0, nulo}, L{1, 0, QStringLiteral("")}}, false},
+        {"equal dates", {L{dia, 0, QStringLiteral("a")}, L{dia, 0, QStringLiteral("a")}}, true},
+        {"equal rows that are no neighbours",
+         {L{1, 0, QStringLiteral("a")}, L{2, 0, QStringLiteral("a")}, L{1, 0, QStringLiteral("a")}},
+         false},
+        {"one row", {L{1, 0, QStringLiteral("a")}}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TResultadoConsulta r;
+        r.colunas = {QStringLiteral("N"), QStringLiteral("X"), QStringLiteral("T")};
+        r.linhas = c.linhas;
+        EXPECT_EQ(empenho::PodemEmpatarNaOrdem(r, {QStringLiteral("n"), QStringLiteral("T")}), c.empatam);
+    }
 }
 
 } // namespace teste_empenho

@@ -180,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
                   "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""},
                  {}},
+        // The balance of 31/2026 kept twice alike on its date is one balance: the file keeps
+        // its three rows, that commitment's once.
+        Variante{"saldoDuasVezes",
+                 "INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                 "VALUES (3, 202, 31, '2026-12-31', 50.00, 0)",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "12",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
+                 {"ORG_Codigo=\"04\" UNOR_Codigo=\"002\" EMP_Numero=\"000031/2026\" IRP_Tipo=\"2\" "
+                  "CG_Identificacao=\"111.444.777-35\""},
+                 {}},
         // A month without movements: no rows.
         Variante{
             "semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0, {"<ROWDATA></ROWDATA>"}, SemRegistros},
