@@ -94,9 +94,10 @@ TEST_P(JournalMarksBeside, TheCommitmentsTheLinesReadByKeyAreReadBeforeTheMarks)
                             : empenhos.first() < marcas ? QStringLiteral("antes")
                                                         : QStringLiteral("depois");
     EXPECT_EQ(leitura.toStdString(), caso.leitura);
-    if (*caso.conta)
+    if (*caso.conta) {
         EXPECT_TRUE(contaCorrente(QString::fromLatin1(Deposito)).contains(QString::fromLatin1(caso.conta)))
             << contaCorrente(QString::fromLatin1(Deposito)).toStdString();
+    }
     // The marks are the file's numbers, as they always were.
     EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), (QStringList{"3:1:->90", "3:2:->90"}));
 }

@@ -853,7 +853,7 @@ TEST_P(CommitmentsByKey, ThePredictionIsWhatTheCompositionAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(ContaCorrente, CommitmentsByKey, ::testing::ValuesIn(CasosEmpenhoPorChave),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 // ---- The reads on a real database ---------------------------------------------------------
 
