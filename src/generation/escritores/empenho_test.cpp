@@ -1058,6 +1058,54 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
                            "000015/2026|000002/2026|200.00|" + de2024}));
 }
 
+// Each payment's agreement where no code has two, as the join and the grouping by it gave them:
+// the decoys above with one agreement under code 8 (commitment 15 keeps it), order 35 on
+// commitment 16 (agreement 5), and two orders of the same number 35 that are not the month's
+// partition's or month's. With `empatam` an order pays two commitments of two agreements (36:
+// a row for each, by the agreement's number) and one pays two commitments of no agreement in
+// the partition (37: their amounts in one row), so rows of one payment tie on its number and
+// date; the rows in the file's order, by the payment's number.
+TEST_F(ExpenditureFiles, TheAgreementOfEachPaymentIsTheOneTheJoinGave)
+{
+    const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES (%1, %2, %3, %4, 1, '%5', %6, 0, "
+                                          "'000900', '1001', 1, 1)");
+    const QStringList antes = {"00000000031/2026|600.05|" + de2024, "00000000032/2026|200.00|" + de2024,
+                               QStringLiteral("00000000033/2026|0.00||"), "00000000035/2026|40.00|" + doCinco};
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false, antes},
+        {true, antes
+                   + QStringList{"00000000036/2026|15.00|" + doCinco, "00000000036/2026|10.00|" + de2024,
+                                 QStringLiteral("00000000037/2026|12.00||")}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
+    executar(rateio.arg(3).arg(601).arg(35).arg(3).arg(QStringLiteral("2026-03-25")).arg(QStringLiteral("40.00")));
+    executar(rateio.arg(3).arg(602).arg(35).arg(3).arg(QStringLiteral("2026-04-02")).arg(QStringLiteral("41.00")));
+    executar(rateio.arg(4).arg(601).arg(35).arg(100).arg(QStringLiteral("2026-03-25")).arg(QStringLiteral("42.00")));
+    // The second case adds its orders to the first's.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "rows of one payment tie" : "none tie");
+        if (c.empatam) {
+            executar(rateio.arg(3).arg(603).arg(36).arg(1).arg(QStringLiteral("2026-03-26")).arg(QStringLiteral("10.00")));
+            executar(rateio.arg(3).arg(603).arg(36).arg(3).arg(QStringLiteral("2026-03-26")).arg(QStringLiteral("15.00")));
+            executar(rateio.arg(3).arg(604).arg(37).arg(4).arg(QStringLiteral("2026-03-27")).arg(QStringLiteral("5.00")));
+            executar(rateio.arg(3).arg(604).arg(37).arg(5).arg(QStringLiteral("2026-03-27")).arg(QStringLiteral("7.00")));
+        }
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO"},
+              c.empatam ? QStringLiteral("PAGAMENTOS_EMPATAM") : QStringLiteral("PAGAMENTOS_EM_MEMORIA"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO")),
+                                          {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"}),
+                  c.esperado);
+    }
+}
+
 // Agreement 5 registered a second time under its code, with the same number, year and end:
 // one agreement, so commitment 16 and its liquidation are sent once each, as without the
 // second registration (the join by the code alone sent them, and their amounts, twice).
