@@ -1252,6 +1252,42 @@ TEST_F(ExpenditureFiles, TwoWithholdingsAlikeAreSummedOnceEach)
                              "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"10.00\"/>"));
 }
 
+// The withholdings paid over, each its own row where none tie on the file's order (every column
+// but the amount): the fixture's (sequence 2 on entry 9002 in cash, 1 on entry 9001 by bank;
+// partition 4's sequence 99 not the run's) with a third, sequence 4 of 7.00 on entry 9001, and
+// sequence 5 paid over in April, not the month's. With `empatam` a second withholding alike to
+// sequence 4 ties with it on every column of the order: the two are one row of 14.00.
+TEST_F(ExpenditureFiles, WithholdingsPaidOverAreSummedOnlyWhereTheyTie)
+{
+    const QString retencao = QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
+                                            "VALUES (3, 1, %1, 9001, %2, %3)");
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false, {"5|2|08/03/2026|3|20.00", "98|1|08/03/2026|5|30.00", "98|4|08/03/2026|5|7.00"}},
+        {true, {"5|2|08/03/2026|3|20.00", "98|1|08/03/2026|5|30.00", "98|4|08/03/2026|5|14.00"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (5, 3, 1, 13, NULL, 1, '2026-04-03')"));
+    executar(QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 1, 13, 501)"));
+    executar(retencao.arg(13).arg(QStringLiteral("9.00")).arg(5));
+    executar(retencao.arg(10).arg(QStringLiteral("7.00")).arg(4));
+    // The second case adds its withholding to the first's.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "two withholdings tie" : "none tie");
+        if (c.empatam)
+            executar(retencao.arg(10).arg(QStringLiteral("7.00")).arg(4));
+        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO_PAGO"},
+              c.empatam ? QStringLiteral("RETENCOES_EMPATAM") : QStringLiteral("RETENCOES_SEM_AGRUPAR"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO_PAGO")),
+                                          {"TDBG_Codigo", "DLP_NumSequencial", "DLP_Data", "DLP_TipoDocumento", "DLP_Valor"}),
+                  c.esperado);
+    }
+}
+
 // The reversed withholding of the fixture (commitment 15's line 10, budgetary; revenue line 51,
 // whose EXTRA the case sets) in the two annulment files, by which lines must be budgetary:
 // none, the commitment's, or the commitment's and the revenue line's. A line without EXTRA is
