@@ -330,19 +330,38 @@ TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita&)
             // amount of its rows not discounted, or 0 without one. The month's apportionments
             // are read once for both: as a union of the two selections, each read them,
             // their commitments and the agreements again.
-            QString sql = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
-                                         "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
-                                         "CV.ANO AS ANOCONVENIO, ");
-            sql += SqlChaveAditivoConvenio();
-            sql += QStringLiteral("SUM(CASE WHEN ") + SemDesconto
-                   + QStringLiteral(" THEN A.VALOR ELSE CAST(0 AS NUMERIC(18, 2)) END) AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
-                                    "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
-                   + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
-            sql += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
-                   + QStringLiteral(" AND A.VALOR >= 0 AND (") + SemDesconto
-                   + QStringLiteral(
-                       " OR A.DESCO = A.VALOR) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
+            const QString inicio = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
+                                                  "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, ");
+            const QString valor
+                = QStringLiteral("SUM(CASE WHEN ") + SemDesconto
+                  + QStringLiteral(" THEN A.VALOR ELSE CAST(0 AS NUMERIC(18, 2)) END) AS PGTO_VALOR FROM "
+                                   "RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB");
+            const auto condicao = [&rod](QVariantList& q) -> QString {
+                return QStringLiteral(" WHERE ") + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), q)
+                       + QStringLiteral(" AND A.VALOR >= 0 AND (") + SemDesconto + QStringLiteral(" OR A.DESCO = A.VALOR)");
+            };
+            // Where no code has two agreements and each payment of an entity and date is one
+            // row grouped by its commitment's code (no two tie on the file's order), that row
+            // is the file's group of the payment and its one agreement or none, in the file's
+            // order: the agreement is found in memory, the join's reads of the register and of
+            // the commitments' codes not done. Else the payment is grouped by its agreements.
+            auto convenios = std::make_shared<TConveniosPorCodigo>();
+            if (convenios->Ler(m)) {
+                QVariantList pPorCodigo;
+                const QString porCodigo = inicio + QStringLiteral("C.CONVENIO AS CONVENIO_EMPENHO, A.DB AS PGTO_DB, ")
+                                          + valor + condicao(pPorCodigo)
+                                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 3, 2, 4, 1, 5, 6");
+                if (lerSemAgruparOndeNaoEmpatam(m, porCodigo, pPorCodigo,
+                                                {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),
+                                                 QStringLiteral("PGTO_DATA"), QStringLiteral("EMPRESA")}))
+                    TConveniosPorCodigo::Completar(m, convenios, QStringLiteral("CONVENIO_EMPENHO"),
+                                                   QStringLiteral("PGTO_DB"));
+            }
+            QString sql = inicio + QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
+                          + SqlChaveAditivoConvenio() + valor
+                          + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p);
+            sql += condicao(p) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
             return sql;
         });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

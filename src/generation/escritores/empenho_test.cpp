@@ -1058,6 +1058,54 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
                            "000015/2026|000002/2026|200.00|" + de2024}));
 }
 
+// Each payment's agreement where no code has two, as the join and the grouping by it gave them:
+// the decoys above with one agreement under code 8 (commitment 15 keeps it), order 35 on
+// commitment 16 (agreement 5), and two orders of the same number 35 that are not the month's
+// partition's or month's. With `empatam` an order pays two commitments of two agreements (36:
+// a row for each, by the agreement's number) and one pays two commitments of no agreement in
+// the partition (37: their amounts in one row), so rows of one payment tie on its number and
+// date; the rows in the file's order, by the payment's number.
+TEST_F(ExpenditureFiles, TheAgreementOfEachPaymentIsTheOneTheJoinGave)
+{
+    const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES (%1, %2, %3, %4, 1, '%5', %6, 0, "
+                                          "'000900', '1001', 1, 1)");
+    const QStringList antes = {"00000000031/2026|600.05|" + de2024, "00000000032/2026|200.00|" + de2024,
+                               QStringLiteral("00000000033/2026|0.00||"), "00000000035/2026|40.00|" + doCinco};
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false, antes},
+        {true, antes
+                   + QStringList{"00000000036/2026|15.00|" + doCinco, "00000000036/2026|10.00|" + de2024,
+                                 QStringLiteral("00000000037/2026|12.00||")}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
+    executar(rateio.arg(3).arg(601).arg(35).arg(3).arg(QStringLiteral("2026-03-25")).arg(QStringLiteral("40.00")));
+    executar(rateio.arg(3).arg(602).arg(35).arg(3).arg(QStringLiteral("2026-04-02")).arg(QStringLiteral("41.00")));
+    executar(rateio.arg(4).arg(601).arg(35).arg(100).arg(QStringLiteral("2026-03-25")).arg(QStringLiteral("42.00")));
+    // The second case adds its orders to the first's.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "rows of one payment tie" : "none tie");
+        if (c.empatam) {
+            executar(rateio.arg(3).arg(603).arg(36).arg(1).arg(QStringLiteral("2026-03-26")).arg(QStringLiteral("10.00")));
+            executar(rateio.arg(3).arg(603).arg(36).arg(3).arg(QStringLiteral("2026-03-26")).arg(QStringLiteral("15.00")));
+            executar(rateio.arg(3).arg(604).arg(37).arg(4).arg(QStringLiteral("2026-03-27")).arg(QStringLiteral("5.00")));
+            executar(rateio.arg(3).arg(604).arg(37).arg(5).arg(QStringLiteral("2026-03-27")).arg(QStringLiteral("7.00")));
+        }
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO"},
+              c.empatam ? QStringLiteral("PAGAMENTOS_EMPATAM") : QStringLiteral("PAGAMENTOS_EM_MEMORIA"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO")),
+                                          {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"}),
+                  c.esperado);
+    }
+}
+
 // Agreement 5 registered a second time under its code, with the same number, year and end:
 // one agreement, so commitment 16 and its liquidation are sent once each, as without the
 // second registration (the join by the code alone sent them, and their amounts, twice).
@@ -1202,6 +1250,42 @@ TEST_F(ExpenditureFiles, TwoWithholdingsAlikeAreSummedOnceEach)
               QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
                              "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
                              "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"10.00\"/>"));
+}
+
+// The withholdings paid over, each its own row where none tie on the file's order (every column
+// but the amount): the fixture's (sequence 2 on entry 9002 in cash, 1 on entry 9001 by bank;
+// partition 4's sequence 99 not the run's) with a third, sequence 4 of 7.00 on entry 9001, and
+// sequence 5 paid over in April, not the month's. With `empatam` a second withholding alike to
+// sequence 4 ties with it on every column of the order: the two are one row of 14.00.
+TEST_F(ExpenditureFiles, WithholdingsPaidOverAreSummedOnlyWhereTheyTie)
+{
+    const QString retencao = QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
+                                            "VALUES (3, 1, %1, 9001, %2, %3)");
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false, {"5|2|08/03/2026|3|20.00", "98|1|08/03/2026|5|30.00", "98|4|08/03/2026|5|7.00"}},
+        {true, {"5|2|08/03/2026|3|20.00", "98|1|08/03/2026|5|30.00", "98|4|08/03/2026|5|14.00"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (5, 3, 1, 13, NULL, 1, '2026-04-03')"));
+    executar(QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 1, 13, 501)"));
+    executar(retencao.arg(13).arg(QStringLiteral("9.00")).arg(5));
+    executar(retencao.arg(10).arg(QStringLiteral("7.00")).arg(4));
+    // The second case adds its withholding to the first's.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "two withholdings tie" : "none tie");
+        if (c.empatam)
+            executar(retencao.arg(10).arg(QStringLiteral("7.00")).arg(4));
+        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO_PAGO"},
+              c.empatam ? QStringLiteral("RETENCOES_EMPATAM") : QStringLiteral("RETENCOES_SEM_AGRUPAR"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO_PAGO")),
+                                          {"TDBG_Codigo", "DLP_NumSequencial", "DLP_Data", "DLP_TipoDocumento", "DLP_Valor"}),
+                  c.esperado);
+    }
 }
 
 // The reversed withholding of the fixture (commitment 15's line 10, budgetary; revenue line 51,
