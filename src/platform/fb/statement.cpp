@@ -1046,15 +1046,15 @@ bool Statement::fetch()
 
 namespace {
 
-// The next row into the message buffer for a caller that reads the buffer itself: the row
-// fetch() would have kept is dropped, as the caller's copy stands in for it.
-bool advanceOutsideRow(StatementImpl* st)
+// The next row into the message buffer (or `into`) for a caller that reads the bytes itself:
+// the row fetch() would have kept is dropped, as the caller's copy stands in for it.
+bool advanceOutsideRow(StatementImpl* st, unsigned char* into = nullptr)
 {
     if (!st)
         return false;
     st->current.clear();
     st->onRow = false;
-    return advance(*st);
+    return advance(*st, into);
 }
 
 } // namespace
@@ -1073,10 +1073,8 @@ bool Statement::fetchBytes(std::vector<unsigned char>& bytes)
         return false;
     // The engine writes the row into `bytes` itself, not into the statement's buffer to be
     // copied from there.
-    d->current.clear();
-    d->onRow = false;
     bytes.resize(d->outBuf.size());
-    return advance(*d, bytes.data());
+    return advanceOutsideRow(d.get(), bytes.data());
 }
 
 void Statement::readVariants(const std::vector<unsigned char>& bytes, QList<QVariant>& row) const
