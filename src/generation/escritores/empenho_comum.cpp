@@ -250,6 +250,11 @@ QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantLis
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
 }
 
+QString semLinhas(bool nenhuma)
+{
+    return nenhuma ? QStringLiteral("FIRST 0 ") : QString();
+}
+
 QString chave(std::initializer_list<QString> partes)
 {
     QStringList l;

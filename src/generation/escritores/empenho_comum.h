@@ -68,6 +68,10 @@ QString documentoNomeia(const QString& coluna, const QString& texto, bool comCai
 // The first column of the first row of `sql`, as text (empty without a row).
 QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantList& p = {});
 
+// "FIRST 0 " for a query whose rows the month is known not to hold: it keeps its
+// columns and the engine reads none of its tables.
+QString semLinhas(bool nenhuma);
+
 // The parts trimmed and joined by "|": the key of an in-memory look-up.
 QString chave(std::initializer_list<QString> partes);
 

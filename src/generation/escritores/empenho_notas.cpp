@@ -288,7 +288,7 @@ bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
 // "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt.
 QString semRecibos(TServicosEscrita& m, bool comCaixa)
 {
-    return haReciboNoMes(m, comCaixa) ? QString() : QStringLiteral("FIRST 0 ");
+    return semLinhas(!haReciboNoMes(m, comCaixa));
 }
 
 } // namespace

@@ -596,7 +596,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
             // One record per commitment, modality and day; its reason and justification
             // are that day's. A month without a movement of an outstanding commitment opens
             // it to give no row and read none (FIRST 0).
-            return sql + QStringLiteral(") SELECT ") + (haMovimentoDeResto(m) ? QString() : QStringLiteral("FIRST 0 "))
+            return sql + QStringLiteral(") SELECT ") + semLinhas(!haMovimentoDeResto(m))
                    + QStringLiteral(
                        "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
                        "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "

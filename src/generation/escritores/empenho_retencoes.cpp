@@ -28,13 +28,6 @@ struct TLocalDesconto
     bool unidadeInteira = false;
 };
 
-// "FIRST 0 " for a query whose rows the month is known not to hold: it keeps its
-// columns and the engine reads none of its tables.
-QString semLinhas(bool nenhuma)
-{
-    return nenhuma ? QStringLiteral("FIRST 0 ") : QString();
-}
-
 TLocalDesconto localDesconto(const TParametrosEmpenho& parametros)
 {
     return {parametros.restosPelaCodificacaoTce, parametros.descontoUnidadeInteira};
