@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
 
@@ -45,7 +45,7 @@ QString chaveDoCaminho(const QString& caminho)
 THashesConhecidos::TIdentidade identidadeDe(const QString& caminho)
 {
     THashesConhecidos::TIdentidade id;
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     struct stat st;
     if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return id;

@@ -77,8 +77,8 @@ TEST(HashFile, NothingHappensWithoutSigning)
 // kept wrongly on purpose here (so that a read would show); any change to it since is read.
 TEST(HashFile, AFileHashedAsWrittenIsReadAgainOnlyWhenItChanged)
 {
-#ifndef Q_OS_UNIX
-    GTEST_SKIP() << "the file's identity is told only on Unix systems";
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "the file's identity is told only on Linux";
 #endif
     namespace fs = std::filesystem;
     const QString anotado = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
