@@ -1465,6 +1465,15 @@ TEST_F(ModuleRunFbTest, ARunIntoAFolderWithOtherXmlsSaysTheFolderCannotBeSentWit
                      QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML"), QStringLiteral("notas.txt")}));
 }
 
+// A database as preparar leaves it and an empty folder (ending with a separator), for one case.
+struct BancoEPasta
+{
+    BancoEPasta() { preparar(banco.params()); }
+    fbtest::TempDatabase banco;
+    QTemporaryDir dir;
+    const QString pasta = QDir(dir.path()).absolutePath() + QLatin1Char('/');
+};
+
 // The run's check of its folder once its files are in place takes each file it has just written
 // at the hash it made while writing it, but only while it is still that file: one removed,
 // replaced or rewritten since is read and told, and the folder is not called sendable.
@@ -1511,11 +1520,9 @@ TEST_F(ModuleRunFbTest, AFileChangedOnceTheRunPutItInPlaceIsToldAndTheFolderIsNo
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        fbtest::TempDatabase banco;
-        preparar(banco.params());
-        QTemporaryDir pastaCaso;
-        const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
-        Rodada r(banco.params(), p);
+        const BancoEPasta caso;
+        const QString& p = caso.pasta;
+        Rodada r(caso.banco.params(), p);
         r.ambiente.aoPonto = [&c, &p](const QString& ponto) {
             if (ponto == QStringLiteral("transação confirmada"))
                 c.mudar(p);
@@ -1534,7 +1541,7 @@ TEST_F(ModuleRunFbTest, AFileChangedOnceTheRunPutItInPlaceIsToldAndTheFolderIsNo
                       .arg(p, c.diferenca));
         EXPECT_EQ(r.log.Registros().first().solucao, QStringLiteral("Gere os arquivos novamente antes de enviá-los."));
         EXPECT_FALSE(r.modulo->PastaProntaParaEnvio());
-        EXPECT_EQ(diferencasDoRegistro(banco.params(), p), QStringList{c.diferenca});
+        EXPECT_EQ(diferencasDoRegistro(caso.banco.params(), p), QStringList{c.diferenca});
     }
 }
 
