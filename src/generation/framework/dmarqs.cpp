@@ -10,6 +10,7 @@
 #include "generation/framework/tipocarga.h"
 #include "platform/gravacaoarquivo.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QDebug>
@@ -29,12 +30,15 @@ constexpr char kLinhasSaida[] = "linhasSaidaDaRodada";
 // A file written as its rows are made: the packet's head, then its rows encoded a
 // block at a time into the temporary file beside the target, then its tail; the
 // file joins the run's batch only when complete. The first failure (a value that
-// does not fit, a failed write) is kept, and the file is then not written at all.
+// does not fit, a failed write) is kept, and the file is then not written at all. With
+// `comMd5` the file's MD5 is made from the blocks as they go to the disk.
 struct TDmArqs::TArquivoAosPoucos
 {
-    TArquivoAosPoucos(const DataPacket& p, const QString& c)
+    TArquivoAosPoucos(const DataPacket& p, const QString& c, bool comMd5)
         : pacote(&p), caminho(c), codificador(p.fields(), PacketForm::Utf8), arquivo(c), bloco(codificador.head())
     {
+        if (comMd5)
+            md5 = std::make_unique<QCryptographicHash>(QCryptographicHash::Md5);
     }
 
     static constexpr qsizetype TamanhoBloco = 1 << 20;
@@ -67,6 +71,8 @@ struct TDmArqs::TArquivoAosPoucos
         }
         if (!arquivo.Escrever(bloco, &erro))
             return;
+        if (md5)
+            md5->addData(bloco);
         bloco.clear();
     }
 
@@ -80,6 +86,9 @@ struct TDmArqs::TArquivoAosPoucos
         return erro.isEmpty() && lote.Adotar(caminho, arquivo, &erro);
     }
 
+    // The MD5 of the whole file, once concluded ("" without `comMd5`).
+    QString hash() const { return md5 ? HashComoTexto(md5->result()) : QString(); }
+
     const DataPacket* pacote;
     QString caminho;
     PacketStreamEncoder codificador;
@@ -88,6 +97,7 @@ struct TDmArqs::TArquivoAosPoucos
     bool aberto = false;
     int codificadas = 0;
     QString erro;
+    std::unique_ptr<QCryptographicHash> md5;
 };
 
 TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, TRegistroEscritores escritores,
@@ -129,6 +139,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_cargaDoPacote = CargaDoPacote(m_opcoes, m_ambiente.filtraDB);
     m_xmlsDaRodada.clear();
     m_donoNaSaida.clear();
+    m_hashesConhecidos.Limpar();
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();
@@ -606,7 +617,8 @@ void TDmArqs::ArquivoSemLugarNaRodada()
 
 void TDmArqs::GravarAosPoucos(DataPacket& saida)
 {
-    m_aosPoucos = std::make_unique<TArquivoAosPoucos>(saida, m_rodada.pastaSaida + m_arquivo.nomeXml);
+    m_aosPoucos
+        = std::make_unique<TArquivoAosPoucos>(saida, m_rodada.pastaSaida + m_arquivo.nomeXml, m_rodada.gerarAssinatura);
 }
 
 void TDmArqs::DespejarLinhas(DataPacket& saida)
@@ -733,6 +745,7 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     // write failed) leaves no old file of that name behind: a failed one shows why
     // in its row, gets no hash line, and the run ends failed.
     QString erroGravacao;
+    QString md5; // of the bytes written, when the run signs
     bool gravar = registros > 0 || m_rodada.gerarSemRegistros;
     std::unique_ptr<TArquivoAosPoucos> aosPoucos;
     if (m_aosPoucos && m_aosPoucos->pacote == &saida)
@@ -741,6 +754,8 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     if (gravar && aosPoucos) {
         if (!aosPoucos->concluir(saida, m_saida))
             erroGravacao = aosPoucos->erro;
+        else
+            md5 = aosPoucos->hash();
     } else if (gravar) {
         QByteArray bytes;
         try {
@@ -748,8 +763,8 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         } catch (const PacketError& e) {
             erroGravacao = QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, e.message());
         }
-        if (erroGravacao.isEmpty())
-            GravarNaSaida(caminho, bytes, &erroGravacao);
+        if (erroGravacao.isEmpty() && GravarNaSaida(caminho, bytes, &erroGravacao) && m_rodada.gerarAssinatura)
+            md5 = HashComoTexto(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
     }
     aosPoucos.reset(); // a file not written leaves no temporary file
     if ((!gravar || !erroGravacao.isEmpty()) && ExisteNaSaida(caminho) && !RemoverDaSaida(caminho) && erroGravacao.isEmpty())
@@ -763,8 +778,12 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         linhas.insert(caminho, m_linhaLista);
         setProperty(kLinhasSaida, linhas);
     }
-    if (m_rodada.gerarAssinatura && gravado)
-        m_hash->Adicionar(m_arquivo.nomeXml + QLatin1Char(';') + CalcularHashArquivo(info.filePath()));
+    if (m_rodada.gerarAssinatura && gravado) {
+        if (md5.isEmpty())
+            md5 = CalcularHashArquivo(info.filePath());
+        m_hashesConhecidos.Anotar(caminho, info.filePath(), md5);
+        m_hash->Adicionar(m_arquivo.nomeXml + QLatin1Char(';') + md5);
+    }
 
     TLinhaArquivoConcluido linha;
     linha.registros = QString::number(registros);

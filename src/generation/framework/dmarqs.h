@@ -323,6 +323,9 @@ private:
     QSet<QString> m_xmlsDaRodada;
     // The XMLs each other file of the run's output was written for, by path.
     QHash<QString, QStringList> m_donoNaSaida;
+    // The MD5 of the files the run wrote, hashed as they were written: the run's check of
+    // its folder reads again only a file that changed since.
+    mutable THashesConhecidos m_hashesConhecidos;
     void AnotarDonoNaSaida(const QString& caminho);
     // The load the run's packet is of (CargaDoPacote).
     QString m_cargaDoPacote;

@@ -101,7 +101,8 @@ void TDmArqs::ConferirPastaDaRodada(bool avisar)
         const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida, m_cargaDoPacote);
         if (!pacote)
             return;
-        diferencas = DiferencasDoPacote(m_rodada.pastaSaida, *pacote);
+        // The files this run wrote are read again only where they changed since.
+        diferencas = DiferencasDoPacote(m_rodada.pastaSaida, *pacote, true, &m_hashesConhecidos);
     } catch (const std::exception& e) {
         // Unchecked is never ready.
         qWarning("%s", e.what());
@@ -371,6 +372,7 @@ QString TDmArqs::LinhasDosArquivosDaSaida() const
         QString valor = md5.value(info.fileName().toUpper());
         if (valor.isEmpty()) {
             valor = CalcularHashArquivo(m_saida.Atual(caminho));
+            m_hashesConhecidos.Anotar(caminho, m_saida.Atual(caminho), valor);
             const QStringList donos = m_donoNaSaida.value(QDir::cleanPath(info.absoluteFilePath()));
             if (!donos.isEmpty())
                 valor += QLatin1Char(';') + donos.join(QLatin1Char(','));

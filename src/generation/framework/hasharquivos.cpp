@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 QString CalcularHashArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -22,7 +26,60 @@ QString CalcularHashArquivo(const QString& arquivo)
     if (!md5.addData(&f))
         throw ErroGeracao(
             QStringLiteral("Não foi possível ler o arquivo %1 para calcular o seu hash: %2").arg(arquivo, f.errorString()));
-    return QString::fromLatin1(md5.result().toHex().toUpper());
+    return HashComoTexto(md5.result());
+}
+
+QString HashComoTexto(const QByteArray& md5)
+{
+    return QString::fromLatin1(md5.toHex().toUpper());
+}
+
+namespace {
+
+QString chaveDoCaminho(const QString& caminho)
+{
+    return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+}
+
+// The file at `caminho` as the file system tells it apart (empty size: not told).
+THashesConhecidos::TIdentidade identidadeDe(const QString& caminho)
+{
+    THashesConhecidos::TIdentidade id;
+#ifdef Q_OS_LINUX
+    struct stat st;
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.dispositivo = quint64(st.st_dev);
+    id.no = quint64(st.st_ino);
+    id.tamanho = qint64(st.st_size);
+    id.segundos = qint64(st.st_mtim.tv_sec);
+    id.nanossegundos = qint64(st.st_mtim.tv_nsec);
+#else
+    Q_UNUSED(caminho);
+#endif
+    return id;
+}
+
+} // namespace
+
+void THashesConhecidos::Anotar(const QString& caminho, const QString& arquivo, const QString& md5)
+{
+    const QString chave = chaveDoCaminho(caminho);
+    const TIdentidade id = identidadeDe(arquivo);
+    if (id.tamanho < 0 || md5.isEmpty())
+        m_conhecidos.remove(chave);
+    else
+        m_conhecidos.insert(chave, TConhecido{id, md5});
+}
+
+QString THashesConhecidos::Hash(const QString& caminho) const
+{
+    if (!m_conhecidos.isEmpty()) {
+        const auto it = m_conhecidos.constFind(chaveDoCaminho(caminho));
+        if (it != m_conhecidos.cend() && identidadeDe(caminho) == it->identidade)
+            return it->md5;
+    }
+    return CalcularHashArquivo(caminho);
 }
 
 QByteArray ConteudoHashArquivos(const TListaHash& lista)
@@ -59,7 +116,7 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
         throw ErroGeracao(erro);
 }
 
-QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas)
+QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas, const THashesConhecidos* conhecidos)
 {
     QStringList diferencas;
     for (QString linha : linhas.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -73,7 +130,8 @@ QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas)
             continue;
         }
         try {
-            if (CalcularHashArquivo(pasta + nome).compare(md5, Qt::CaseInsensitive) != 0)
+            const QString atual = conhecidos ? conhecidos->Hash(pasta + nome) : CalcularHashArquivo(pasta + nome);
+            if (atual.compare(md5, Qt::CaseInsensitive) != 0)
                 diferencas << QStringLiteral("%1 foi alterado").arg(nome);
         } catch (const ErroGeracao&) {
             diferencas << QStringLiteral("%1 não pôde ser lido").arg(nome);
@@ -86,9 +144,10 @@ namespace {
 const QString SufixoForaDoPacote = QStringLiteral(" não faz parte do pacote");
 }
 
-QStringList DiferencasDoPacote(const QString& pasta, const TPacoteRegistrado& pacote, bool comHash)
+QStringList DiferencasDoPacote(const QString& pasta, const TPacoteRegistrado& pacote, bool comHash,
+                               const THashesConhecidos* conhecidos)
 {
-    QStringList diferencas = DiferencasDaPasta(pasta, pacote.arquivos);
+    QStringList diferencas = DiferencasDaPasta(pasta, pacote.arquivos, conhecidos);
     if (comHash) {
         QFile hash(pasta + NomeArquivoHash);
         if (!QFileInfo(hash.fileName()).isFile())

@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <latch>
 #include <optional>
@@ -1462,6 +1463,86 @@ TEST_F(ModuleRunFbTest, ARunIntoAFolderWithOtherXmlsSaysTheFolderCannotBeSentWit
         QDir(pasta()).entryList(QDir::Files, QDir::Name),
         (QStringList{QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
                      QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML"), QStringLiteral("notas.txt")}));
+}
+
+// A database as preparar leaves it and an empty folder (ending with a separator), for one case.
+struct BancoEPasta
+{
+    BancoEPasta() { preparar(banco.params()); }
+    fbtest::TempDatabase banco;
+    QTemporaryDir dir;
+    const QString pasta = QDir(dir.path()).absolutePath() + QLatin1Char('/');
+};
+
+// The run's check of its folder once its files are in place takes each file it has just written
+// at the hash it made while writing it, but only while it is still that file: one removed,
+// replaced or rewritten since is read and told, and the folder is not called sendable.
+TEST_F(ModuleRunFbTest, AFileChangedOnceTheRunPutItInPlaceIsToldAndTheFolderIsNotSendable)
+{
+    namespace fs = std::filesystem;
+    // Another content of the same size: the first byte changed.
+    auto outroConteudo = [](const QString& a) {
+        QByteArray b = ler(a);
+        b[0] = b.at(0) == 'X' ? 'Y' : 'X';
+        return b;
+    };
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(const QString& pasta)> mudar;
+        QString diferenca; // empty: the folder is the packet
+    };
+    const Caso casos[] = {
+        {"untouched", [](const QString&) {}, QString()},
+        {"XML removed", [](const QString& p) { QFile::remove(p + QStringLiteral("ORGAO.XML")); },
+         QStringLiteral("ORGAO.XML não está na pasta")},
+        {"XML replaced by a file of its size and time",
+         [&outroConteudo](const QString& p) {
+             const QString a = p + QStringLiteral("ORGAO.XML");
+             const QString outro = p + QStringLiteral("outro.tmp");
+             ASSERT_TRUE(gravacao::GravarArquivo(outro, outroConteudo(a)));
+             fs::last_write_time(outro.toStdString(), fs::last_write_time(a.toStdString()));
+             fs::rename(outro.toStdString(), a.toStdString());
+         },
+         QStringLiteral("ORGAO.XML foi alterado")},
+        {"PDF rewritten in place, a later time",
+         [&outroConteudo](const QString& p) {
+             const QString a = p + QStringLiteral("ANEXO_00004.PDF");
+             const auto antes = fs::last_write_time(a.toStdString());
+             const QByteArray b = outroConteudo(a);
+             QFile f(a);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_EQ(f.write(b), b.size());
+             f.close();
+             fs::last_write_time(a.toStdString(), antes + std::chrono::seconds(2));
+         },
+         QStringLiteral("ANEXO_00004.PDF foi alterado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const BancoEPasta caso;
+        const QString& p = caso.pasta;
+        Rodada r(caso.banco.params(), p);
+        r.ambiente.aoPonto = [&c, &p](const QString& ponto) {
+            if (ponto == QStringLiteral("transação confirmada"))
+                c.mudar(p);
+        };
+        r.rodar(TiposCarga::CargaMensal, false);
+        if (c.diferenca.isEmpty()) {
+            EXPECT_EQ(r.log.Quantidade(), 0);
+            EXPECT_TRUE(r.modulo->PastaProntaParaEnvio());
+            conferirPasta(p);
+            continue;
+        }
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00009 A")});
+        EXPECT_EQ(r.log.Registros().first().problema,
+                  QStringLiteral("A pasta %1 não confere com o pacote desta geração (%2): ela não pode ser enviada ao TCE "
+                                 "como está.")
+                      .arg(p, c.diferenca));
+        EXPECT_EQ(r.log.Registros().first().solucao, QStringLiteral("Gere os arquivos novamente antes de enviá-los."));
+        EXPECT_FALSE(r.modulo->PastaProntaParaEnvio());
+        EXPECT_EQ(diferencasDoRegistro(caso.banco.params(), p), QStringList{c.diferenca});
+    }
 }
 
 // A run that died after its commit, its folder given files it never wrote: its own files are
