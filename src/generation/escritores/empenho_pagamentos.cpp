@@ -383,7 +383,10 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
     e.campos = LayoutPagamentoEmpenhoDocumento();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    // The file's query, its two selections grouped by every column but the amount or, without
+    // `agrupar`, each apportionment row its own, its amount alone (NUMERIC(18, 2), the type
+    // of its sum).
+    const auto consulta = [](const TContextoRodada& rod, QVariantList& p, bool agrupar) -> QString {
         const QString semNumero = QStringLiteral("A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = ''");
         const QString inicio = QStringLiteral(", A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ");
         const QString deRateio = QStringLiteral(" FROM RATEIO_PAGAMENTO A ");
@@ -391,7 +394,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                                                "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB ");
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
                                                 "CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(20)), ");
-        const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        const QString grupo = agrupar ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10") : QString();
         // Each document goes with the entity of its apportionment rows. The cash accounts
         // (3111) pay in cash: the document "DINHEIRO" of type 3, without a bank. An account
         // detail without ledger code is no cash account, so its payments go by bank. Both
@@ -413,7 +416,8 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
               + doBanco(QStringLiteral("VARCHAR(10)"), QStringLiteral("C.AGENCIA_XML")) + QStringLiteral("AGENCIA_XML, ")
               + doBanco(QStringLiteral("VARCHAR(20)"), QStringLiteral("C.CONTAC"))
               + QStringLiteral("CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
-                               "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
+                               "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, ")
+              + (agrupar ? QStringLiteral("SUM(A.VALOR)") : QStringLiteral("A.VALOR")) + QStringLiteral(" AS PGTODOC_VALOR")
               + deRateio
               + QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
                                "AND CD.DB = A.DB INNER JOIN ")
@@ -431,7 +435,21 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR") + grupo
                + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
-    });
+    };
+    definirConsulta(
+        e, [consulta](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The order names every column the selections group by: where no two of the month's
+            // rows tie on it, each group is one row, in the one order the rows have, and the
+            // two groupings' sorts are not done.
+            QVariantList pSemAgrupar;
+            lerSemAgruparOndeNaoEmpatam(m, consulta(rod, pSemAgrupar, false), pSemAgrupar,
+                                        {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),
+                                         QStringLiteral("PGTODOC_TIPODOCUMENTO"), QStringLiteral("PGTODOC_NUMDOCUMENTO"),
+                                         QStringLiteral("EMPRESA"), QStringLiteral("BCO_CODIGO"),
+                                         QStringLiteral("AGN_CODIGO"), QStringLiteral("AGENCIA_XML"),
+                                         QStringLiteral("CCBCO_NUMERO"), QStringLiteral("CCBCO_TIPO")});
+            return consulta(rod, p, true);
+        });
     // One record per document, type and payment: amounts of the same document are
     // added as exact decimals kept beside the record, and the field is formatted from
     // that sum, never read back from its text.

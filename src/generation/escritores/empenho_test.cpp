@@ -1681,4 +1681,41 @@ TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
     }
 }
 
+// The payment documents, each apportionment row its own where none tie on the file's order
+// (every column but the amount): order 501's cheque 000123 on account lines 1 (400.10) and 2
+// (199.95) is one document of 600.05 with the bank account of line 2, the first in that order
+// (type 3113 before 3114); a second cheque 000124 of 10.00 on line 1 is a document of its own
+// after it. With a third row of cheque 000123 on line 1 (10.00), it ties with the first on every
+// column of the order: the query adds the two, and the document is 610.05.
+TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedOnlyWhereTheyTie)
+{
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
+    const struct
+    {
+        const char* nome;
+        const char* linha;
+        QStringList esperado;
+    } casos[] = {
+        {"NENHUMA_EMPATA",
+         "(3, 501, 31, 1, 10, '2026-03-08', 10.00, 0, '000124', '1001', 1, 1)",
+         {"000123|1|00000000031/2026|600.05|3", "000124|1|00000000031/2026|10.00|1", "502|5|00000000032/2026|200.00|1",
+          "DINHEIRO|3|00000000033/2026|0.00|"}},
+        {"DUAS_EMPATAM",
+         "(3, 501, 31, 1, 10, '2026-03-08', 10.00, 0, '000123', '1001', 1, 1)",
+         {"000123|1|00000000031/2026|610.05|3", "502|5|00000000032/2026|200.00|1", "DINHEIRO|3|00000000033/2026|0.00|"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE DB = 3 AND ORDPG = 501 AND VALOR = 10.00"));
+        executar(rateio + QString::fromLatin1(c.linha));
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QString::fromLatin1(c.nome));
+        EXPECT_EQ(fbtest::CamposDasLinhas(
+                      linhas(QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO")),
+                      {"PGTODOC_NumDocumento", "PGTODOC_TipoDocumento", "PGTO_Numero", "PGTODOC_Valor", "CCBCO_Tipo"}),
+                  c.esperado);
+    }
+}
+
 } // namespace teste_empenho
