@@ -521,11 +521,13 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
             // The month's payments lead, each finding its sub-commitment by key ("+ 0": with the
             // keys indexed the engine read the partition's sub-commitments whole and looked each
             // one's payments up, most of them of other months: 104 ms at the capital's size, 86 ms
-            // so); the liquidation by the payment's commitment, the sub-commitment's own.
+            // so); the liquidation by the payment's commitment, the sub-commitment's own (by
+            // "+ 0" too: read without the grouping, the engine began at the partition's
+            // liquidations and looked each one's payments up, 190 ms against 80).
             const QString origem
                 = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                                  "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP + 0 AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP + 0 AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
             // The justifications of the partition's sub-commitments, read once: the first of
@@ -547,17 +549,32 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
             }
             // With the justification each paid sub-commitment is a record of its own (its
             // justification is its own); without it, one record per payment and liquidation,
-            // however many sub-commitments of the liquidation the payment pays.
-            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
-                                  "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
-                                  "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
-                                  "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
-                   + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString()) + origem
-                   + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
-                   + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
-                                       : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
-                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
+            // however many sub-commitments of the liquidation the payment pays. The order names
+            // every column of the grouping: where no two of the month's rows tie on it, each is
+            // its group, in the one order the rows have, and the grouping's sort is not done.
+            const auto consulta = [&](QVariantList& q, bool agrupar) -> QString {
+                return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                                      "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                      "E.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, "
+                                      "A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
+                       + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString()) + origem
+                       + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), q)
+                       + QStringLiteral(" AND A.VALOR > 0")
+                       + (!agrupar           ? QString()
+                          : comJustificativa ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
+                                             : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9"))
+                       + QStringLiteral(" ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3")
+                       + (comJustificativa ? QStringLiteral(", 10") : QString());
+            };
+            QStringList ordem
+                = {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),   QStringLiteral("ANOEMPENHO"),
+                   QStringLiteral("EMP_NUMERO"),   QStringLiteral("ANOLIQUIDACAO"), QStringLiteral("LIQ_NUMERO"),
+                   QStringLiteral("EMPRESA"),      QStringLiteral("ORG_CODIGO"),    QStringLiteral("UNOR_CODIGO")};
+            if (comJustificativa)
+                ordem << QStringLiteral("PK_DESSUB");
+            QVariantList pSemAgrupar;
+            lerSemAgruparOndeNaoEmpatam(m, consulta(pSemAgrupar, false), pSemAgrupar, ordem);
+            return consulta(p, true);
         });
     e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](
                    const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

@@ -1681,6 +1681,52 @@ TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
     }
 }
 
+// The payments' liquidations, each row its own where none tie on the file's order (which names
+// every column the file groups by): the fixture's three payments (31 on sub-commitment 10 by two
+// account lines, 32 on 11 with its justification, 33 on commitment 17) with a payment 30 on
+// sub-commitment 11, paid on the 25th, which the order puts first by its number; a payment of
+// April and one of partition 4 (its commitment 15 there, with its liquidation) are not the
+// month's. Without 31's second account line no rows
+// tie; with it, its two rows are one record as before.
+TEST_F(ExpenditureFiles, PaymentsLiquidationsAreGroupedOnlyWhereTheyTie)
+{
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false,
+         {"000015/2026|000002/2026|00000000030/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000015/2026|000001/2026|00000000031/2026|",
+          "000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000017/2026|000001/2026|00000000033/2026|"}},
+        {true,
+         {"000015/2026|000002/2026|00000000030/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000015/2026|000001/2026|00000000031/2026|",
+          "000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000017/2026|000001/2026|00000000033/2026|"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(rateio + QStringLiteral("(3, 505, 30, 1, 11, '2026-03-25', 15.00, 0, '000200', '1001', 1, 1)"));
+    executar(rateio + QStringLiteral("(3, 506, 29, 1, 11, '2026-04-02', 15.00, 0, '000201', '1001', 1, 1)"));
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (101, 4, 100, 10, NULL, 1, '2026-03-08')"));
+    executar(rateio + QStringLiteral("(4, 501, 28, 100, 10, '2026-03-08', 15.00, 0, '000123', '1001', 1, 1)"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "two rows tie" : "none tie");
+        executar(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE DB = 3 AND ORDPG = 501 AND CONTAD = 2"));
+        if (c.empatam)
+            executar(rateio + QStringLiteral("(3, 501, 31, 1, 10, '2026-03-08', 199.95, 0, '000123', '1001', 2, 1)"));
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_LIQUIDACAO"},
+              c.empatam ? QStringLiteral("LIQUIDACOES_EMPATAM") : QStringLiteral("LIQUIDACOES_SEM_AGRUPAR"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")),
+                                          {"EMP_Numero", "LIQ_Numero", "PGTO_Numero", "PGTO_JustificativaForaOrdem"}),
+                  c.esperado);
+    }
+}
+
 // The payment documents, each apportionment row its own where none tie on the file's order
 // (every column but the amount): order 501's cheque 000123 on account lines 1 (400.10) and 2
 // (199.95) is one document of 600.05 with the bank account of line 2, the first in that order
