@@ -1764,4 +1764,34 @@ TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedOnlyWhereTheyTie)
     }
 }
 
+// The deductions of the month's payments, each row its own where none tie on the file's order
+// (every column but the amount): the fixture's two on sub-commitment 10 (line 50 without a type,
+// 98, 30.00; line 51 of type 5, 20.00) with one of 4.00 on a line 53 of type 3, which the order
+// puts first. With a second deduction of type 5 (line 52, 7.00) the two of that type tie on every
+// column of the order: the query adds them, one record of 27.00.
+TEST_F(ExpenditureFiles, DeductionsAreGroupedOnlyWhereTheyTie)
+{
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false, {"000015/2026|3|4.00", "000015/2026|5|20.00", "000015/2026|98|30.00"}},
+        {true, {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 53, 1, '11130314', '3')"));
+    executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 53, 4.00)"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "two deductions tie" : "none tie");
+        if (c.empatam)
+            executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 52, 7.00)"));
+        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO"},
+              c.empatam ? QStringLiteral("DESCONTOS_EMPATAM") : QStringLiteral("DESCONTOS_SEM_AGRUPAR"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO")),
+                                          {"EMP_Numero", "TDBG_Codigo", "DLIQ_Valor"}),
+                  c.esperado);
+    }
+}
+
 } // namespace teste_empenho
