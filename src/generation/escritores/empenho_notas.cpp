@@ -272,7 +272,9 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 // receipt row of one of its sub-commitments: every row of both receipt files is one of
 // those. Most months have none, and their queries read the year's commitments and
 // creditors whole (the category names' keys, the tax numbers) before they find that out;
-// this finds it from the month's liquidations by the date's index.
+// this finds it from the month's liquidations by the date's index. Both files ask it: inside
+// the run's transaction, whose view of the tables the run never writes stays as it began, the
+// second finds the first's answer (by the look-up's text and values).
 bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
 {
     QVariantList p;
@@ -282,7 +284,17 @@ bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
                          "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB WHERE ")
           + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa) + QStringLiteral(" AND ")
           + mesDoExercicio(m.Rodada(), QStringLiteral("L.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("L"));
-    return !primeiroValor(m, sql, p).isEmpty();
+    if (!m.Base().EmTransacaoRodada())
+        return !primeiroValor(m, sql, p).isEmpty();
+    QString chave = sql;
+    for (const QVariant& v : std::as_const(p))
+        chave += QChar(0x1f) + TextoDoValor(v);
+    QHash<QString, bool>& respostas = m.GuardaDaRodada<QHash<QString, bool>>(QStringLiteral("empenho.haReciboNoMes"));
+    if (const auto it = respostas.constFind(chave); it != respostas.cend())
+        return *it;
+    const bool ha = !primeiroValor(m, sql, p).isEmpty();
+    respostas.insert(chave, ha);
+    return ha;
 }
 
 // "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt.

@@ -67,8 +67,10 @@ TTabelaDespacho despacho()
     QList<TItemDespacho> itens;
     for (const QString& a : Arquivos)
         itens << TItemDespacho{a, false};
-    // The invoices, run only where a case selects them.
+    // The invoices and the receipts, run only where a case selects them.
     itens << TItemDespacho{QStringLiteral("NOTA_FISCAL"), false};
+    itens << TItemDespacho{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), false};
+    itens << TItemDespacho{QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), false};
     return {{TiposCarga::CargaMensal, itens}};
 }
 
@@ -1791,6 +1793,32 @@ TEST_F(ExpenditureFiles, DeductionsAreGroupedOnlyWhereTheyTie)
         EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO")),
                                           {"EMP_Numero", "TDBG_Codigo", "DLIQ_Valor"}),
                   c.esperado);
+    }
+}
+
+// Both receipt files ask whether the month has a receipt (a liquidation whose document names one,
+// with a receipt row of its payment): a run of both asks it once. The fixture's receipt liquidation
+// (commitment 3's liquidation 1) has no receipt row, so neither file reads its rows (FIRST 0);
+// with one added the next run asks again and both files read theirs.
+TEST_F(ExpenditureFiles, BothReceiptFilesOfARunAskForTheMonthsReceiptsOnce)
+{
+    const QStringList recibos = {QStringLiteral("RECIBO_PAGTO_EVENTUAL"), QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    carregar(QStringLiteral("mes.sql"));
+    for (const bool comRecibo : {false, true}) {
+        SCOPED_TRACE(comRecibo ? "with a receipt" : "without a receipt");
+        if (comRecibo) {
+            executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                                    "VALUES (6, 3, 3, 20, NULL, 1, '2026-03-12')"));
+            executar(QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA) VALUES (3, 3, 20, 'RP0000000777')"));
+        }
+        rodar(QStringLiteral("1"), recibos, comRecibo ? QStringLiteral("COM_RECIBO") : QStringLiteral("SEM_RECIBO"));
+        EXPECT_EQ(consultas.filter(QStringLiteral("SELECT FIRST 1 1 FROM VIEWLIQ L")).size(), 1);
+        QStringList abertas;
+        for (const QString& sql : std::as_const(progresso.sql))
+            if (sql.contains(QLatin1String("RPGPS_NUMERO")))
+                abertas << (sql.startsWith(QLatin1String("SELECT FIRST 0 ")) ? QStringLiteral("sem linhas")
+                                                                             : QStringLiteral("lidas"));
+        EXPECT_EQ(abertas, QStringList(2, comRecibo ? QStringLiteral("lidas") : QStringLiteral("sem linhas")));
     }
 }
 
