@@ -1822,4 +1822,37 @@ TEST_F(ExpenditureFiles, BothReceiptFilesOfARunAskForTheMonthsReceiptsOnce)
     }
 }
 
+// An invoice takes its commitment's creditor's tax number from the partition's creditors of its
+// code, as the query's join to their distinct numbers gives it: one number (registered once, twice
+// alike, or again with a blank after it) makes one invoice row; two numbers make one row of each;
+// a code without a creditor in the partition makes none (partition 4's creditor 100 is not the
+// run's).
+TEST_F(ExpenditureFiles, AnInvoiceTakesEachTaxNumberOfItsCreditorsCode)
+{
+    const struct
+    {
+        const char* nome;
+        QStringList numeros; // creditor 100's numbers in partition 3
+        QStringList esperado;
+    } casos[] = {
+        {"UM_NUMERO", {"12345678000195"}, {"12.345.678/0001-95"}},
+        {"DUAS_VEZES", {"12345678000195", "12345678000195"}, {"12.345.678/0001-95"}},
+        {"COM_BRANCO", {"12345678000195", "12345678000195 "}, {"12.345.678/0001-95"}},
+        {"DOIS_NUMEROS", {"12345678000195", "11222333000181"}, {"11.222.333/0001-81", "12.345.678/0001-95"}},
+        {"SEM_CREDOR", {}, {}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM DESFOR WHERE DB = 3 AND CODIF = 100"));
+        for (const QString& n : c.numeros)
+            executar(
+                QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'COMERCIAL LTDA', '%1')").arg(n));
+        rodar(QStringLiteral("1"), {"NOTA_FISCAL"}, QString::fromLatin1(c.nome));
+        QStringList numeros = fbtest::CamposDasLinhas(linhas(QStringLiteral("NOTA_FISCAL")), {"CG_Identificacao"});
+        numeros.sort();
+        EXPECT_EQ(numeros, c.esperado);
+    }
+}
+
 } // namespace teste_empenho
