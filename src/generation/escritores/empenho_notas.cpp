@@ -5,6 +5,7 @@
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
@@ -155,7 +156,7 @@ void lerNotasComCredorEmMemoria(TServicosEscrita& m, const QString& semCredor, c
     }
     lidas->colunas[codigo] = QStringLiteral("CG_IDENTIFICACAO");
     lidas->linhas = std::move(linhas);
-    m.LinhasDaConsultaGeral([lidas] { return CursorDoResultado(std::move(*lidas)); });
+    m.LinhasDaConsultaGeral([lidas] { return CursorDasLinhasLidas(std::move(*lidas)); });
 }
 
 } // namespace

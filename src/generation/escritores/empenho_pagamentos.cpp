@@ -4,6 +4,7 @@
 
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/errogeracao.h"
@@ -19,7 +20,126 @@
 #include <optional>
 #include <tuple>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace empenho;
+
+namespace {
+
+enum class TVizinhos {
+    Iguais,       // every value the same, type and bytes
+    PodemEmpatar, // apart only where the engine may still take them for one (blanks, case)
+    Diferentes,
+};
+
+TVizinhos compararVizinhos(const QList<QVariant>& a, const QList<QVariant>& b, const QList<int>& colunas)
+{
+    bool iguais = true;
+    for (const int c : colunas) {
+        const QVariant &x = a.at(c), &y = b.at(c);
+        const bool nx = x.isNull() || !x.isValid(), ny = y.isNull() || !y.isValid();
+        if (nx || ny) {
+            if (nx != ny)
+                return TVizinhos::Diferentes;
+            continue;
+        }
+        if (x.typeId() == y.typeId() && x == y)
+            continue;
+        iguais = false;
+        if (TextoDoValor(x).trimmed().compare(TextoDoValor(y).trimmed(), Qt::CaseInsensitive) != 0)
+            return TVizinhos::Diferentes;
+    }
+    return iguais ? TVizinhos::Iguais : TVizinhos::PodemEmpatar;
+}
+
+// The rows of a result read whole, each handed over as it is read; the list goes with the last.
+class TLinhasQueSeDevolvem final : public ICursorConsulta
+{
+public:
+    explicit TLinhasQueSeDevolvem(TResultadoConsulta r) : m_r(std::move(r)) {}
+    const QStringList& Colunas() const override { return m_r.colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima < m_r.linhas.size()) {
+            linha = std::move(m_r.linhas[m_proxima++]);
+            return true;
+        }
+        if (!m_r.linhas.isEmpty()) {
+            m_r.linhas = QList<QList<QVariant>>();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
+        return false;
+    }
+
+private:
+    TResultadoConsulta m_r;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> empenho::CursorDasLinhasLidas(TResultadoConsulta linhas)
+{
+    return std::make_unique<TLinhasQueSeDevolvem>(std::move(linhas));
+}
+
+bool empenho::lerAgrupandoVizinhosIguais(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                         const QStringList& ordem, const QString& soma, int escala)
+{
+    TResultadoConsulta lidas = m.Base().Consultar(semAgrupar, p);
+    if (lidas.linhas.isEmpty())
+        return false;
+    QList<int> colunas;
+    for (const QString& nome : ordem)
+        colunas << colunaDaConsulta(lidas.colunas, nome);
+    const int valor = soma.isEmpty() ? -1 : colunaDaConsulta(lidas.colunas, soma);
+    QList<QList<QVariant>> linhas;
+    linhas.reserve(lidas.linhas.size());
+    // The sum of the group in hand, once it has a second row: NULLs add nothing, as in SUM.
+    std::optional<Decimal> total;
+    bool somada = false;
+    const auto somar = [&](const QVariant& v) {
+        if (v.isNull() || !v.isValid())
+            return true;
+        const std::optional<Decimal> d = decimal(TextoDoValor(v));
+        if (!d)
+            return false;
+        total = total ? *total + *d : *d;
+        return true;
+    };
+    const auto fecharGrupo = [&] {
+        if (somada)
+            linhas.last()[valor] = total ? QVariant(total->toString(escala)) : QVariant();
+        total.reset();
+        somada = false;
+    };
+    for (QList<QVariant>& l : lidas.linhas) {
+        if (!linhas.isEmpty()) {
+            const TVizinhos v = compararVizinhos(linhas.last(), l, colunas);
+            if (v == TVizinhos::PodemEmpatar)
+                return false;
+            if (v == TVizinhos::Iguais) {
+                if (valor >= 0 && ((!somada && !somar(linhas.last().at(valor))) || !somar(l.at(valor))))
+                    return false;
+                somada = valor >= 0;
+                continue;
+            }
+        }
+        if (valor >= 0 && !linhas.isEmpty())
+            fecharGrupo();
+        linhas.append(std::move(l));
+    }
+    if (valor >= 0)
+        fecharGrupo();
+    lidas.linhas = std::move(linhas);
+    auto resultado = std::make_shared<TResultadoConsulta>(std::move(lidas));
+    m.LinhasDaConsultaGeral([resultado] { return CursorDasLinhasLidas(std::move(*resultado)); });
+    return true;
+}
 
 // ---- ANULACAO_PAGAMENTO_EMPENHO -------------------------------------------------------
 
@@ -442,12 +562,13 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
             // rows tie on it, each group is one row, in the one order the rows have, and the
             // two groupings' sorts are not done.
             QVariantList pSemAgrupar;
-            lerSemAgruparOndeNaoEmpatam(m, consulta(rod, pSemAgrupar, false), pSemAgrupar,
-                                        {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),
-                                         QStringLiteral("PGTODOC_TIPODOCUMENTO"), QStringLiteral("PGTODOC_NUMDOCUMENTO"),
-                                         QStringLiteral("EMPRESA"), QStringLiteral("BCO_CODIGO"),
-                                         QStringLiteral("AGN_CODIGO"), QStringLiteral("AGENCIA_XML"),
-                                         QStringLiteral("CCBCO_NUMERO"), QStringLiteral("CCBCO_TIPO")});
+            lerAgrupandoVizinhosIguais(m, consulta(rod, pSemAgrupar, false), pSemAgrupar,
+                                       {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),
+                                        QStringLiteral("PGTODOC_TIPODOCUMENTO"), QStringLiteral("PGTODOC_NUMDOCUMENTO"),
+                                        QStringLiteral("EMPRESA"), QStringLiteral("BCO_CODIGO"),
+                                        QStringLiteral("AGN_CODIGO"), QStringLiteral("AGENCIA_XML"),
+                                        QStringLiteral("CCBCO_NUMERO"), QStringLiteral("CCBCO_TIPO")},
+                                       QStringLiteral("PGTODOC_VALOR"));
             return consulta(rod, p, true);
         });
     // One record per document, type and payment: amounts of the same document are
@@ -573,7 +694,7 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
             if (comJustificativa)
                 ordem << QStringLiteral("PK_DESSUB");
             QVariantList pSemAgrupar;
-            lerSemAgruparOndeNaoEmpatam(m, consulta(pSemAgrupar, false), pSemAgrupar, ordem);
+            lerAgrupandoVizinhosIguais(m, consulta(pSemAgrupar, false), pSemAgrupar, ordem);
             return consulta(p, true);
         });
     e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](

@@ -4,6 +4,7 @@
 
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/consultaunica.h"
@@ -148,12 +149,13 @@ TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParame
                         // the month's deductions tie on it, each group is one row, in the one
                         // order the rows have, and the grouping's sort is not done.
                         QVariantList pSemAgrupar;
-                        lerSemAgruparOndeNaoEmpatam(
+                        lerAgrupandoVizinhosIguais(
                             m, consultaDescontos(rod, pSemAgrupar, false, local, false, false), pSemAgrupar,
                             {QStringLiteral("EMPRESA"), QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO"),
                              QStringLiteral("EMP_NUMERO"), QStringLiteral("ANOEMPENHO"), QStringLiteral("LIQ_NUMERO"),
                              QStringLiteral("ANOLIQUIDACAO"), QStringLiteral("DLIQ_ORIGEMDESCONTO"),
-                             QStringLiteral("TDBG_CODIGO")});
+                             QStringLiteral("TDBG_CODIGO")},
+                            QStringLiteral("DLIQ_VALOR"));
                         return consultaDescontos(rod, p, false, local);
                     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

@@ -1683,14 +1683,13 @@ TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
     }
 }
 
-// The payments' liquidations, each row its own where none tie on the file's order (which names
-// every column the file groups by): the fixture's three payments (31 on sub-commitment 10 by two
-// account lines, 32 on 11 with its justification, 33 on commitment 17) with a payment 30 on
-// sub-commitment 11, paid on the 25th, which the order puts first by its number; a payment of
-// April and one of partition 4 (its commitment 15 there, with its liquidation) are not the
-// month's. Without 31's second account line no rows
-// tie; with it, its two rows are one record as before.
-TEST_F(ExpenditureFiles, PaymentsLiquidationsAreGroupedOnlyWhereTheyTie)
+// The payments' liquidations, read row by row and grouped by the program: the fixture's three
+// payments (31 on sub-commitment 10 by two account lines, 32 on 11 with its justification, 33 on
+// commitment 17) with a payment 30 on sub-commitment 11, paid on the 25th, which the order puts
+// first by its number; a payment of April and one of partition 4 (its commitment 15 there, with
+// its liquidation) are not the month's. Without 31's second account line no two rows are alike;
+// with it, its two rows are one record as the query's grouping makes them.
+TEST_F(ExpenditureFiles, PaymentsLiquidationsAreGroupedByTheProgramAsByTheQuery)
 {
     const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
                                           "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
@@ -1729,13 +1728,13 @@ TEST_F(ExpenditureFiles, PaymentsLiquidationsAreGroupedOnlyWhereTheyTie)
     }
 }
 
-// The payment documents, each apportionment row its own where none tie on the file's order
-// (every column but the amount): order 501's cheque 000123 on account lines 1 (400.10) and 2
-// (199.95) is one document of 600.05 with the bank account of line 2, the first in that order
-// (type 3113 before 3114); a second cheque 000124 of 10.00 on line 1 is a document of its own
-// after it. With a third row of cheque 000123 on line 1 (10.00), it ties with the first on every
-// column of the order: the query adds the two, and the document is 610.05.
-TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedOnlyWhereTheyTie)
+// The payment documents, read row by row and grouped by the program: order 501's cheque 000123
+// on account lines 1 (400.10) and 2 (199.95) is one document of 600.05 with the bank account of
+// line 2, the first in the file's order (type 3113 before 3114); a second cheque 000124 of 10.00
+// on line 1 is a document of its own after it. A third row of cheque 000123 on line 1 (10.00) is
+// alike to the first in every column but the amount: the two are one row of 410.10, and the
+// document is 610.05.
+TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedByTheProgramAsByTheQuery)
 {
     const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
                                           "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
@@ -1766,30 +1765,35 @@ TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedOnlyWhereTheyTie)
     }
 }
 
-// The deductions of the month's payments, each row its own where none tie on the file's order
-// (every column but the amount): the fixture's two on sub-commitment 10 (line 50 without a type,
-// 98, 30.00; line 51 of type 5, 20.00) with one of 4.00 on a line 53 of type 3, which the order
-// puts first. With a second deduction of type 5 (line 52, 7.00) the two of that type tie on every
-// column of the order: the query adds them, one record of 27.00.
-TEST_F(ExpenditureFiles, DeductionsAreGroupedOnlyWhereTheyTie)
+// The deductions of the month's payments, read row by row and grouped by the program: the
+// fixture's two on sub-commitment 10 (line 50 without a type, 98, 30.00; line 51 of type 5,
+// 20.00) with one of 4.00 on a line 53 of type 3, which the order puts first. A second deduction
+// of type 5 (line 52, 7.00) is one record with line 51's, of 27.00; with its type written "5 "
+// (a blank after it) the engine still takes the two for one group, and so does the file.
+TEST_F(ExpenditureFiles, DeductionsAreGroupedByTheProgramAsByTheQuery)
 {
     const struct
     {
-        bool empatam;
+        const char* nome;
+        const char* sql; // added to the case before
         QStringList esperado;
     } casos[] = {
-        {false, {"000015/2026|3|4.00", "000015/2026|5|20.00", "000015/2026|98|30.00"}},
-        {true, {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
+        {"NENHUMA_EMPATA", nullptr, {"000015/2026|3|4.00", "000015/2026|5|20.00", "000015/2026|98|30.00"}},
+        {"DUAS_DO_TIPO_5",
+         "INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 52, 7.00)",
+         {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
+        {"TIPO_COM_BRANCO",
+         "UPDATE RECDIS SET TIPO_DESC_MT = '5 ' WHERE DB = 3 AND FICHA = 52",
+         {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
     };
     carregar(QStringLiteral("mes.sql"));
     executar(QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 53, 1, '11130314', '3')"));
     executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 53, 4.00)"));
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.empatam ? "two deductions tie" : "none tie");
-        if (c.empatam)
-            executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 52, 7.00)"));
-        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO"},
-              c.empatam ? QStringLiteral("DESCONTOS_EMPATAM") : QStringLiteral("DESCONTOS_SEM_AGRUPAR"));
+        SCOPED_TRACE(c.nome);
+        if (c.sql)
+            executar(QString::fromLatin1(c.sql));
+        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO"}, QString::fromLatin1(c.nome));
         EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO")),
                                           {"EMP_Numero", "TDBG_Codigo", "DLIQ_Valor"}),
                   c.esperado);
