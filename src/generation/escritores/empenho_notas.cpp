@@ -5,6 +5,7 @@
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 using namespace empenho;
@@ -105,6 +107,58 @@ bool nomeArquivoSimples(const QString& nome)
            && !nome.contains(QLatin1String(".."));
 }
 
+// The month's invoices read without their creditors (the query's CODIF_NOTA and DB_NOTA, the
+// order's keys DATAE_NOTA, EMP_NUMERO, LIQ_NUMERO and PK_NOTA) and handed to the next opening of
+// the file's query with each one's tax number (CG_IDENTIFICACAO, in place of CODIF_NOTA) from
+// one read of the partition's creditors, where that gives the query's rows in its order: every
+// creditor code of the month has one tax number (an invoice of a code without a creditor row is
+// no row of the query; one of two could be either of two rows) and no two invoices tie on the
+// order. The query's DISTINCT of the creditors, their sort and hash join are then not done;
+// else the query runs as written.
+void lerNotasComCredorEmMemoria(TServicosEscrita& m, const QString& semCredor, const QVariantList& p)
+{
+    auto lidas = std::make_shared<TResultadoConsulta>(m.Base().Consultar(semCredor, p));
+    if (lidas->linhas.isEmpty()
+        || PodemEmpatarNaOrdem(*lidas, {QStringLiteral("DATAE_NOTA"), QStringLiteral("EMP_NUMERO"),
+                                        QStringLiteral("LIQ_NUMERO"), QStringLiteral("PK_NOTA")}))
+        return;
+    // Each code's tax numbers as they stand, told apart by every character (blanks and case too,
+    // which the DISTINCT might take for one): a code with two leaves the rows to the query.
+    QHash<QString, QList<QVariant>> credores;
+    const TResultadoConsulta lidos = m.Base().Consultar(QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F "
+                                                                       "WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
+                                                        + m.Rodada().FiltraDB(QStringLiteral("F")));
+    for (const QList<QVariant>& l : lidos.linhas) {
+        QList<QVariant>& numeros = credores[chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))})];
+        const QVariant& numero = l.at(2);
+        const bool nulo = numero.isNull() || !numero.isValid();
+        if (std::none_of(numeros.cbegin(), numeros.cend(), [&](const QVariant& v) {
+                return (v.isNull() || !v.isValid()) ? nulo : !nulo && TextoDoValor(v) == TextoDoValor(numero);
+            }))
+            numeros.append(numero);
+    }
+    const int codigo = colunaDaConsulta(lidas->colunas, QStringLiteral("CODIF_NOTA"));
+    const int db = colunaDaConsulta(lidas->colunas, QStringLiteral("DB_NOTA"));
+    QList<QList<QVariant>> linhas;
+    linhas.reserve(lidas->linhas.size());
+    for (QList<QVariant>& l : lidas->linhas) {
+        const QVariant& c = l.at(codigo);
+        const QVariant& d = l.at(db);
+        if (c.isNull() || !c.isValid() || d.isNull() || !d.isValid())
+            continue;
+        const auto it = credores.constFind(chave({TextoDoValor(c), TextoDoValor(d)}));
+        if (it == credores.cend())
+            continue;
+        if (it->size() != 1)
+            return;
+        l[codigo] = it->first();
+        linhas.append(std::move(l));
+    }
+    lidas->colunas[codigo] = QStringLiteral("CG_IDENTIFICACAO");
+    lidas->linhas = std::move(linhas);
+    m.LinhasDaConsultaGeral([lidas] { return CursorDasLinhasLidas(std::move(*lidas)); });
+}
+
 } // namespace
 
 TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmpenho& parametros)
@@ -117,8 +171,10 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
     const int largura = CampoDoLeiaute(e.campos, QStringLiteral("NTFSC_Numero")).width;
     // The notes folder, found when the first PDF is looked for.
     auto notas = std::make_shared<std::optional<QString>>();
-    definirConsulta(e, [notas, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        notas->reset();
+    // The file's query; without `comCredor`, the creditor's tax number is left to the program
+    // (the commitment's creditor CODIF_NOTA and partition DB_NOTA), with the order's keys
+    // (DATAE_NOTA, PK_NOTA).
+    const auto consulta = [parametros](const TContextoRodada& rod, QVariantList& p, bool comCredor) -> QString {
         QStringList marcas;
         for (const QString& modelo : parametros.modelosNotaServico) {
             marcas << QStringLiteral("?");
@@ -128,27 +184,40 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
         // a liquidation sent as of an invoice sends its invoice.
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
-                              "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
-                              "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
-                              "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
-                              "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
-                              "CASE WHEN UPPER(A.MODELO_NF) IN (")
+                              "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, ")
+               + (comCredor ? QStringLiteral("E.INSMF AS CG_IDENTIFICACAO, ")
+                            : QStringLiteral("C.CODIF AS CODIF_NOTA, C.DB AS DB_NOTA, B.DATAE AS DATAE_NOTA, "
+                                             "A.PK_NOTA AS PK_NOTA, "))
+               + QStringLiteral("COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
+                                "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
+                                "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
+                                "CASE WHEN UPPER(A.MODELO_NF) IN (")
                + marcas.join(QStringLiteral(", "))
                + QStringLiteral(") THEN 2 WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
                                 "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
                                 "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                                 "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
-                                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                                // A creditor registered twice under one code with one tax number is one
-                                // person: its invoice once, not its value twice.
-                                "INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
-               + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"))
-               + QStringLiteral(") E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                                "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND ")
+                                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
+               + (comCredor
+                      // A creditor registered twice under one code with one tax number is one
+                      // person: its invoice once, not its value twice.
+                      ? QStringLiteral("INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
+                            + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"))
+                            + QStringLiteral(") E ON E.CODIF = C.CODIF AND E.DB = C.DB ")
+                      : QString())
+               + QStringLiteral("WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND ")
                + documentoNomeia(QStringLiteral("B.DOC"), QStringLiteral("NOTA FISCAL"), parametros.documentoComCaixa)
                + QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p)
                + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
-    });
+    };
+    definirConsulta(e,
+                    [notas, consulta](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                      QVariantList& p) -> QString {
+                        notas->reset();
+                        QVariantList pSemCredor;
+                        lerNotasComCredorEmMemoria(m, consulta(rod, pSemCredor, false), pSemCredor);
+                        return consulta(rod, p, true);
+                    });
     e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                             DataPacket& saida) {
         const int linha = m.Geral().RecNo();
@@ -272,7 +341,9 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 // receipt row of one of its sub-commitments: every row of both receipt files is one of
 // those. Most months have none, and their queries read the year's commitments and
 // creditors whole (the category names' keys, the tax numbers) before they find that out;
-// this finds it from the month's liquidations by the date's index.
+// this finds it from the month's liquidations by the date's index. Both files ask it: inside
+// the run's transaction, whose view of the tables the run never writes stays as it began, the
+// second finds the first's answer (by the look-up's text and values).
 bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
 {
     QVariantList p;
@@ -282,7 +353,17 @@ bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
                          "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB WHERE ")
           + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa) + QStringLiteral(" AND ")
           + mesDoExercicio(m.Rodada(), QStringLiteral("L.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("L"));
-    return !primeiroValor(m, sql, p).isEmpty();
+    if (!m.Base().EmTransacaoRodada())
+        return !primeiroValor(m, sql, p).isEmpty();
+    QString chave = sql;
+    for (const QVariant& v : std::as_const(p))
+        chave += QChar(0x1f) + TextoDoValor(v);
+    QHash<QString, bool>& respostas = m.GuardaDaRodada<QHash<QString, bool>>(QStringLiteral("empenho.haReciboNoMes"));
+    if (const auto it = respostas.constFind(chave); it != respostas.cend())
+        return *it;
+    const bool ha = !primeiroValor(m, sql, p).isEmpty();
+    respostas.insert(chave, ha);
+    return ha;
 }
 
 // "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt.

@@ -4,6 +4,7 @@
 
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/errogeracao.h"
@@ -19,7 +20,126 @@
 #include <optional>
 #include <tuple>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace empenho;
+
+namespace {
+
+enum class TVizinhos {
+    Iguais,       // every value the same, type and bytes
+    PodemEmpatar, // apart only where the engine may still take them for one (blanks, case)
+    Diferentes,
+};
+
+TVizinhos compararVizinhos(const QList<QVariant>& a, const QList<QVariant>& b, const QList<int>& colunas)
+{
+    bool iguais = true;
+    for (const int c : colunas) {
+        const QVariant &x = a.at(c), &y = b.at(c);
+        const bool nx = x.isNull() || !x.isValid(), ny = y.isNull() || !y.isValid();
+        if (nx || ny) {
+            if (nx != ny)
+                return TVizinhos::Diferentes;
+            continue;
+        }
+        if (x.typeId() == y.typeId() && x == y)
+            continue;
+        iguais = false;
+        if (TextoDoValor(x).trimmed().compare(TextoDoValor(y).trimmed(), Qt::CaseInsensitive) != 0)
+            return TVizinhos::Diferentes;
+    }
+    return iguais ? TVizinhos::Iguais : TVizinhos::PodemEmpatar;
+}
+
+// The rows of a result read whole, each handed over as it is read; the list goes with the last.
+class TLinhasQueSeDevolvem final : public ICursorConsulta
+{
+public:
+    explicit TLinhasQueSeDevolvem(TResultadoConsulta r) : m_r(std::move(r)) {}
+    const QStringList& Colunas() const override { return m_r.colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima < m_r.linhas.size()) {
+            linha = std::move(m_r.linhas[m_proxima++]);
+            return true;
+        }
+        if (!m_r.linhas.isEmpty()) {
+            m_r.linhas = QList<QList<QVariant>>();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
+        return false;
+    }
+
+private:
+    TResultadoConsulta m_r;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> empenho::CursorDasLinhasLidas(TResultadoConsulta linhas)
+{
+    return std::make_unique<TLinhasQueSeDevolvem>(std::move(linhas));
+}
+
+bool empenho::lerAgrupandoVizinhosIguais(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
+                                         const QStringList& ordem, const QString& soma, int escala)
+{
+    TResultadoConsulta lidas = m.Base().Consultar(semAgrupar, p);
+    if (lidas.linhas.isEmpty())
+        return false;
+    QList<int> colunas;
+    for (const QString& nome : ordem)
+        colunas << colunaDaConsulta(lidas.colunas, nome);
+    const int valor = soma.isEmpty() ? -1 : colunaDaConsulta(lidas.colunas, soma);
+    QList<QList<QVariant>> linhas;
+    linhas.reserve(lidas.linhas.size());
+    // The sum of the group in hand, once it has a second row: NULLs add nothing, as in SUM.
+    std::optional<Decimal> total;
+    bool somada = false;
+    const auto somar = [&](const QVariant& v) {
+        if (v.isNull() || !v.isValid())
+            return true;
+        const std::optional<Decimal> d = decimal(TextoDoValor(v));
+        if (!d)
+            return false;
+        total = total ? *total + *d : *d;
+        return true;
+    };
+    const auto fecharGrupo = [&] {
+        if (somada)
+            linhas.last()[valor] = total ? QVariant(total->toString(escala)) : QVariant();
+        total.reset();
+        somada = false;
+    };
+    for (QList<QVariant>& l : lidas.linhas) {
+        if (!linhas.isEmpty()) {
+            const TVizinhos v = compararVizinhos(linhas.last(), l, colunas);
+            if (v == TVizinhos::PodemEmpatar)
+                return false;
+            if (v == TVizinhos::Iguais) {
+                if (valor >= 0 && ((!somada && !somar(linhas.last().at(valor))) || !somar(l.at(valor))))
+                    return false;
+                somada = valor >= 0;
+                continue;
+            }
+        }
+        if (valor >= 0 && !linhas.isEmpty())
+            fecharGrupo();
+        linhas.append(std::move(l));
+    }
+    if (valor >= 0)
+        fecharGrupo();
+    lidas.linhas = std::move(linhas);
+    auto resultado = std::make_shared<TResultadoConsulta>(std::move(lidas));
+    m.LinhasDaConsultaGeral([resultado] { return CursorDasLinhasLidas(std::move(*resultado)); });
+    return true;
+}
 
 // ---- ANULACAO_PAGAMENTO_EMPENHO -------------------------------------------------------
 
@@ -383,7 +503,10 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
     e.campos = LayoutPagamentoEmpenhoDocumento();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    // The file's query, its two selections grouped by every column but the amount or, without
+    // `agrupar`, each apportionment row its own, its amount alone (NUMERIC(18, 2), the type
+    // of its sum).
+    const auto consulta = [](const TContextoRodada& rod, QVariantList& p, bool agrupar) -> QString {
         const QString semNumero = QStringLiteral("A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = ''");
         const QString inicio = QStringLiteral(", A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ");
         const QString deRateio = QStringLiteral(" FROM RATEIO_PAGAMENTO A ");
@@ -391,7 +514,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                                                "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB ");
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
                                                 "CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(20)), ");
-        const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        const QString grupo = agrupar ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10") : QString();
         // Each document goes with the entity of its apportionment rows. The cash accounts
         // (3111) pay in cash: the document "DINHEIRO" of type 3, without a bank. An account
         // detail without ledger code is no cash account, so its payments go by bank. Both
@@ -413,7 +536,8 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
               + doBanco(QStringLiteral("VARCHAR(10)"), QStringLiteral("C.AGENCIA_XML")) + QStringLiteral("AGENCIA_XML, ")
               + doBanco(QStringLiteral("VARCHAR(20)"), QStringLiteral("C.CONTAC"))
               + QStringLiteral("CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
-                               "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
+                               "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, ")
+              + (agrupar ? QStringLiteral("SUM(A.VALOR)") : QStringLiteral("A.VALOR")) + QStringLiteral(" AS PGTODOC_VALOR")
               + deRateio
               + QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
                                "AND CD.DB = A.DB INNER JOIN ")
@@ -431,7 +555,22 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR") + grupo
                + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
-    });
+    };
+    definirConsulta(
+        e, [consulta](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The order names every column the selections group by: where no two of the month's
+            // rows tie on it, each group is one row, in the one order the rows have, and the
+            // two groupings' sorts are not done.
+            QVariantList pSemAgrupar;
+            lerAgrupandoVizinhosIguais(m, consulta(rod, pSemAgrupar, false), pSemAgrupar,
+                                       {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),
+                                        QStringLiteral("PGTODOC_TIPODOCUMENTO"), QStringLiteral("PGTODOC_NUMDOCUMENTO"),
+                                        QStringLiteral("EMPRESA"), QStringLiteral("BCO_CODIGO"),
+                                        QStringLiteral("AGN_CODIGO"), QStringLiteral("AGENCIA_XML"),
+                                        QStringLiteral("CCBCO_NUMERO"), QStringLiteral("CCBCO_TIPO")},
+                                       QStringLiteral("PGTODOC_VALOR"));
+            return consulta(rod, p, true);
+        });
     // One record per document, type and payment: amounts of the same document are
     // added as exact decimals kept beside the record, and the field is formatted from
     // that sum, never read back from its text.
@@ -503,11 +642,13 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
             // The month's payments lead, each finding its sub-commitment by key ("+ 0": with the
             // keys indexed the engine read the partition's sub-commitments whole and looked each
             // one's payments up, most of them of other months: 104 ms at the capital's size, 86 ms
-            // so); the liquidation by the payment's commitment, the sub-commitment's own.
+            // so); the liquidation by the payment's commitment, the sub-commitment's own (by
+            // "+ 0" too: read without the grouping, the engine began at the partition's
+            // liquidations and looked each one's payments up, 190 ms against 80).
             const QString origem
                 = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                                  "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP + 0 AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP + 0 AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
             // The justifications of the partition's sub-commitments, read once: the first of
@@ -529,17 +670,32 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
             }
             // With the justification each paid sub-commitment is a record of its own (its
             // justification is its own); without it, one record per payment and liquidation,
-            // however many sub-commitments of the liquidation the payment pays.
-            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
-                                  "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
-                                  "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
-                                  "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
-                   + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString()) + origem
-                   + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
-                   + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
-                                       : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
-                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
+            // however many sub-commitments of the liquidation the payment pays. The order names
+            // every column of the grouping: where no two of the month's rows tie on it, each is
+            // its group, in the one order the rows have, and the grouping's sort is not done.
+            const auto consulta = [&](QVariantList& q, bool agrupar) -> QString {
+                return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                                      "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                      "E.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, "
+                                      "A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
+                       + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString()) + origem
+                       + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), q)
+                       + QStringLiteral(" AND A.VALOR > 0")
+                       + (!agrupar           ? QString()
+                          : comJustificativa ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
+                                             : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9"))
+                       + QStringLiteral(" ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3")
+                       + (comJustificativa ? QStringLiteral(", 10") : QString());
+            };
+            QStringList ordem
+                = {QStringLiteral("ANOPAGAMENTO"), QStringLiteral("PGTO_NUMERO"),   QStringLiteral("ANOEMPENHO"),
+                   QStringLiteral("EMP_NUMERO"),   QStringLiteral("ANOLIQUIDACAO"), QStringLiteral("LIQ_NUMERO"),
+                   QStringLiteral("EMPRESA"),      QStringLiteral("ORG_CODIGO"),    QStringLiteral("UNOR_CODIGO")};
+            if (comJustificativa)
+                ordem << QStringLiteral("PK_DESSUB");
+            QVariantList pSemAgrupar;
+            lerAgrupandoVizinhosIguais(m, consulta(pSemAgrupar, false), pSemAgrupar, ordem);
+            return consulta(p, true);
         });
     e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](
                    const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

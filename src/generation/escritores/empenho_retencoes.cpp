@@ -4,6 +4,7 @@
 
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
+#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/consultaunica.h"
@@ -67,14 +68,16 @@ void definirDescontoDaLiquidacao(TServicosEscrita& m, DataPacket& saida, int r)
 // type: non-negative ones, or the reversed (negative) ones negated. The revenue table
 // (RECTAB), which the layouts join by the code and no column of the file reads, is left
 // out: a code held in it twice summed the deduction twice. `nenhuma`: the query gives no
-// row and reads none (FIRST 0), for a month known to have none.
+// row and reads none (FIRST 0), for a month known to have none. Without `agrupar` each
+// deduction row is its own, its amount alone (NUMERIC(18, 2), the type of its sum).
 QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, const TLocalDesconto& local,
-                          bool nenhuma = false)
+                          bool nenhuma = false, bool agrupar = true)
 {
-    const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
-                                                    "COALESCE(SUM(C.VALOR), 0) * -1 AS AEDLP_VALOR")
-                                   : QStringLiteral("'DESCONTO DE EMPENHO' AS TDBG_OUTRO, "
-                                                    "COALESCE(SUM(C.VALOR), 0) AS DLIQ_VALOR");
+    const QString valor = agrupar ? QStringLiteral("COALESCE(SUM(C.VALOR), 0)") : QStringLiteral("COALESCE(C.VALOR, 0)");
+    const QString texto
+        = estornos
+              ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, ") + valor + QStringLiteral(" * -1 AS AEDLP_VALOR")
+              : QStringLiteral("'DESCONTO DE EMPENHO' AS TDBG_OUTRO, ") + valor + QStringLiteral(" AS DLIQ_VALOR");
     return QStringLiteral("SELECT ") + semLinhas(nenhuma) + QStringLiteral("D.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), local)
            + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
@@ -94,7 +97,8 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
                             "WHERE D.EXTRA = 'N' AND ")
            + mesDoExercicio(rod, QStringLiteral("Y.DTPAG"), p) + rod.FiltraDB(QStringLiteral("C"))
            + (estornos ? QStringLiteral(" AND C.VALOR < 0") : QStringLiteral(" AND C.VALOR >= 0"))
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
+           + (agrupar ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9") : QString())
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
 // Whether a payment of the month has a reversed (negative) deduction, the rows the
@@ -138,10 +142,22 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
 TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_LIQUIDADO"), LayoutDescontoLiquidado());
-    definirConsulta(
-        e,
-        [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                            QVariantList& p) -> QString { return consultaDescontos(rod, p, false, local); });
+    definirConsulta(e,
+                    [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                        TServicosEscrita& m, QVariantList& p) -> QString {
+                        // The order names every column the query groups by: where no two of
+                        // the month's deductions tie on it, each group is one row, in the one
+                        // order the rows have, and the grouping's sort is not done.
+                        QVariantList pSemAgrupar;
+                        lerAgrupandoVizinhosIguais(
+                            m, consultaDescontos(rod, pSemAgrupar, false, local, false, false), pSemAgrupar,
+                            {QStringLiteral("EMPRESA"), QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO"),
+                             QStringLiteral("EMP_NUMERO"), QStringLiteral("ANOEMPENHO"), QStringLiteral("LIQ_NUMERO"),
+                             QStringLiteral("ANOLIQUIDACAO"), QStringLiteral("DLIQ_ORIGEMDESCONTO"),
+                             QStringLiteral("TDBG_CODIGO")},
+                            QStringLiteral("DLIQ_VALOR"));
+                        return consultaDescontos(rod, p, false, local);
+                    });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipo = tipoDesconto(m);
         const int r = saida.appendRow();

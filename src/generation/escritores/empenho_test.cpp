@@ -67,8 +67,10 @@ TTabelaDespacho despacho()
     QList<TItemDespacho> itens;
     for (const QString& a : Arquivos)
         itens << TItemDespacho{a, false};
-    // The invoices, run only where a case selects them.
+    // The invoices and the receipts, run only where a case selects them.
     itens << TItemDespacho{QStringLiteral("NOTA_FISCAL"), false};
+    itens << TItemDespacho{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), false};
+    itens << TItemDespacho{QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), false};
     return {{TiposCarga::CargaMensal, itens}};
 }
 
@@ -1678,6 +1680,182 @@ TEST(TiesInTheOrder, NeighboursEqualOnEveryColumnOfTheOrder)
         r.colunas = {QStringLiteral("N"), QStringLiteral("X"), QStringLiteral("T")};
         r.linhas = c.linhas;
         EXPECT_EQ(empenho::PodemEmpatarNaOrdem(r, {QStringLiteral("n"), QStringLiteral("T")}), c.empatam);
+    }
+}
+
+// The payments' liquidations, read row by row and grouped by the program: the fixture's three
+// payments (31 on sub-commitment 10 by two account lines, 32 on 11 with its justification, 33 on
+// commitment 17) with a payment 30 on sub-commitment 11, paid on the 25th, which the order puts
+// first by its number; a payment of April and one of partition 4 (its commitment 15 there, with
+// its liquidation) are not the month's. Without 31's second account line no two rows are alike;
+// with it, its two rows are one record as the query's grouping makes them.
+TEST_F(ExpenditureFiles, PaymentsLiquidationsAreGroupedByTheProgramAsByTheQuery)
+{
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
+    const struct
+    {
+        bool empatam;
+        QStringList esperado;
+    } casos[] = {
+        {false,
+         {"000015/2026|000002/2026|00000000030/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000015/2026|000001/2026|00000000031/2026|",
+          "000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000017/2026|000001/2026|00000000033/2026|"}},
+        {true,
+         {"000015/2026|000002/2026|00000000030/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000015/2026|000001/2026|00000000031/2026|",
+          "000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA",
+          "000017/2026|000001/2026|00000000033/2026|"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(rateio + QStringLiteral("(3, 505, 30, 1, 11, '2026-03-25', 15.00, 0, '000200', '1001', 1, 1)"));
+    executar(rateio + QStringLiteral("(3, 506, 29, 1, 11, '2026-04-02', 15.00, 0, '000201', '1001', 1, 1)"));
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (101, 4, 100, 10, NULL, 1, '2026-03-08')"));
+    executar(rateio + QStringLiteral("(4, 501, 28, 100, 10, '2026-03-08', 15.00, 0, '000123', '1001', 1, 1)"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empatam ? "two rows tie" : "none tie");
+        executar(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE DB = 3 AND ORDPG = 501 AND CONTAD = 2"));
+        if (c.empatam)
+            executar(rateio + QStringLiteral("(3, 501, 31, 1, 10, '2026-03-08', 199.95, 0, '000123', '1001', 2, 1)"));
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_LIQUIDACAO"},
+              c.empatam ? QStringLiteral("LIQUIDACOES_EMPATAM") : QStringLiteral("LIQUIDACOES_SEM_AGRUPAR"));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")),
+                                          {"EMP_Numero", "LIQ_Numero", "PGTO_Numero", "PGTO_JustificativaForaOrdem"}),
+                  c.esperado);
+    }
+}
+
+// The payment documents, read row by row and grouped by the program: order 501's cheque 000123
+// on account lines 1 (400.10) and 2 (199.95) is one document of 600.05 with the bank account of
+// line 2, the first in the file's order (type 3113 before 3114); a second cheque 000124 of 10.00
+// on line 1 is a document of its own after it. A third row of cheque 000123 on line 1 (10.00) is
+// alike to the first in every column but the amount: the two are one row of 410.10, and the
+// document is 610.05.
+TEST_F(ExpenditureFiles, PaymentDocumentsAreGroupedByTheProgramAsByTheQuery)
+{
+    const QString rateio = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
+                                          "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES ");
+    const struct
+    {
+        const char* nome;
+        const char* linha;
+        QStringList esperado;
+    } casos[] = {
+        {"NENHUMA_EMPATA",
+         "(3, 501, 31, 1, 10, '2026-03-08', 10.00, 0, '000124', '1001', 1, 1)",
+         {"000123|1|00000000031/2026|600.05|3", "000124|1|00000000031/2026|10.00|1", "502|5|00000000032/2026|200.00|1",
+          "DINHEIRO|3|00000000033/2026|0.00|"}},
+        {"DUAS_EMPATAM",
+         "(3, 501, 31, 1, 10, '2026-03-08', 10.00, 0, '000123', '1001', 1, 1)",
+         {"000123|1|00000000031/2026|610.05|3", "502|5|00000000032/2026|200.00|1", "DINHEIRO|3|00000000033/2026|0.00|"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE DB = 3 AND ORDPG = 501 AND VALOR = 10.00"));
+        executar(rateio + QString::fromLatin1(c.linha));
+        rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QString::fromLatin1(c.nome));
+        EXPECT_EQ(fbtest::CamposDasLinhas(
+                      linhas(QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO")),
+                      {"PGTODOC_NumDocumento", "PGTODOC_TipoDocumento", "PGTO_Numero", "PGTODOC_Valor", "CCBCO_Tipo"}),
+                  c.esperado);
+    }
+}
+
+// The deductions of the month's payments, read row by row and grouped by the program: the
+// fixture's two on sub-commitment 10 (line 50 without a type, 98, 30.00; line 51 of type 5,
+// 20.00) with one of 4.00 on a line 53 of type 3, which the order puts first. A second deduction
+// of type 5 (line 52, 7.00) is one record with line 51's, of 27.00; with its type written "5 "
+// (a blank after it) the engine still takes the two for one group, and so does the file.
+TEST_F(ExpenditureFiles, DeductionsAreGroupedByTheProgramAsByTheQuery)
+{
+    const struct
+    {
+        const char* nome;
+        const char* sql; // added to the case before
+        QStringList esperado;
+    } casos[] = {
+        {"NENHUMA_EMPATA", nullptr, {"000015/2026|3|4.00", "000015/2026|5|20.00", "000015/2026|98|30.00"}},
+        {"DUAS_DO_TIPO_5",
+         "INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 52, 7.00)",
+         {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
+        {"TIPO_COM_BRANCO",
+         "UPDATE RECDIS SET TIPO_DESC_MT = '5 ' WHERE DB = 3 AND FICHA = 52",
+         {"000015/2026|3|4.00", "000015/2026|5|27.00", "000015/2026|98|30.00"}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 53, 1, '11130314', '3')"));
+    executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 53, 4.00)"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.sql)
+            executar(QString::fromLatin1(c.sql));
+        rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO"}, QString::fromLatin1(c.nome));
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("DESCONTO_LIQUIDADO")),
+                                          {"EMP_Numero", "TDBG_Codigo", "DLIQ_Valor"}),
+                  c.esperado);
+    }
+}
+
+// Both receipt files ask whether the month has a receipt (a liquidation whose document names one,
+// with a receipt row of its payment): a run of both asks it once. The fixture's receipt liquidation
+// (commitment 3's liquidation 1) has no receipt row, so neither file reads its rows (FIRST 0);
+// with one added the next run asks again and both files read theirs.
+TEST_F(ExpenditureFiles, BothReceiptFilesOfARunAskForTheMonthsReceiptsOnce)
+{
+    const QStringList recibos = {QStringLiteral("RECIBO_PAGTO_EVENTUAL"), QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    carregar(QStringLiteral("mes.sql"));
+    for (const bool comRecibo : {false, true}) {
+        SCOPED_TRACE(comRecibo ? "with a receipt" : "without a receipt");
+        if (comRecibo) {
+            executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                                    "VALUES (6, 3, 3, 20, NULL, 1, '2026-03-12')"));
+            executar(QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA) VALUES (3, 3, 20, 'RP0000000777')"));
+        }
+        rodar(QStringLiteral("1"), recibos, comRecibo ? QStringLiteral("COM_RECIBO") : QStringLiteral("SEM_RECIBO"));
+        EXPECT_EQ(consultas.filter(QStringLiteral("SELECT FIRST 1 1 FROM VIEWLIQ L")).size(), 1);
+        QStringList abertas;
+        for (const QString& sql : std::as_const(progresso.sql))
+            if (sql.contains(QLatin1String("RPGPS_NUMERO")))
+                abertas << (sql.startsWith(QLatin1String("SELECT FIRST 0 ")) ? QStringLiteral("sem linhas")
+                                                                             : QStringLiteral("lidas"));
+        EXPECT_EQ(abertas, QStringList(2, comRecibo ? QStringLiteral("lidas") : QStringLiteral("sem linhas")));
+    }
+}
+
+// An invoice takes its commitment's creditor's tax number from the partition's creditors of its
+// code, as the query's join to their distinct numbers gives it: one number (registered once, twice
+// alike, or again with a blank after it) makes one invoice row; two numbers make one row of each;
+// a code without a creditor in the partition makes none (partition 4's creditor 100 is not the
+// run's).
+TEST_F(ExpenditureFiles, AnInvoiceTakesEachTaxNumberOfItsCreditorsCode)
+{
+    const struct
+    {
+        const char* nome;
+        QStringList numeros; // creditor 100's numbers in partition 3
+        QStringList esperado;
+    } casos[] = {
+        {"UM_NUMERO", {"12345678000195"}, {"12.345.678/0001-95"}},
+        {"DUAS_VEZES", {"12345678000195", "12345678000195"}, {"12.345.678/0001-95"}},
+        {"COM_BRANCO", {"12345678000195", "12345678000195 "}, {"12.345.678/0001-95"}},
+        {"DOIS_NUMEROS", {"12345678000195", "11222333000181"}, {"11.222.333/0001-81", "12.345.678/0001-95"}},
+        {"SEM_CREDOR", {}, {}},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM DESFOR WHERE DB = 3 AND CODIF = 100"));
+        for (const QString& n : c.numeros)
+            executar(
+                QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'COMERCIAL LTDA', '%1')").arg(n));
+        rodar(QStringLiteral("1"), {"NOTA_FISCAL"}, QString::fromLatin1(c.nome));
+        QStringList numeros = fbtest::CamposDasLinhas(linhas(QStringLiteral("NOTA_FISCAL")), {"CG_Identificacao"});
+        numeros.sort();
+        EXPECT_EQ(numeros, c.esperado);
     }
 }
 
