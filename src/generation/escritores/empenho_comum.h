@@ -11,6 +11,7 @@
 // the month's date index again for each of them, a cost that grows with the square of
 // the month's movements. The rows are the same either way.
 #include "generation/framework/registroescritores.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/leiaute.h"
@@ -135,6 +136,9 @@ public:
     // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.
     static void Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos, const QString& codigo,
                           const QString& db);
+    // The agreement of a commitment's code in its partition (NUMCONV, ANO, CONVENIO, DTVENC), or
+    // null where it has none (a NULL code has none, as the join's NULL had).
+    const QList<QVariant>* DoCodigo(const QVariant& codigo, const QVariant& db) const;
 
 private:
     QHash<QString, QList<QVariant>> m_porCodigo; // "code|partition" -> NUMCONV, ANO, CONVENIO, DTVENC
@@ -163,6 +167,13 @@ QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabe
 // first registered work stands for it; the register is read once.
 QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o, int anoDosCodigos = 0,
                    QVariantList* p = nullptr);
+// The works of the run's partition (CADOBRA: NUMERO, DB, ZOVEV_TIPOENG), each number's first
+// registered row, read for a file; and the engineering type of a commitment's work `obra` of the
+// partition `db` as the query's "COALESCE(<o>.ZOVEV_TIPOENG, <e>.ZOVEV_TIPOENG, '0')" over
+// juntarObra gave it: the work's, else the commitment's own `doEmpenho`, else "0".
+std::shared_ptr<const TConsultaUnica> lerObras(TServicosEscrita& m);
+QVariant tipoEngenhariaDaObra(const TConsultaUnica& obras, const QVariant& obra, const QVariant& db,
+                              const QVariant& doEmpenho);
 
 // The layout with its source-of-resources block as the year writes it.
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
