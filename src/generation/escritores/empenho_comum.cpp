@@ -417,24 +417,51 @@ QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
     return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
 }
 
+// The partition's agreements by code, or none where a code has two (`unicos` false). Kept by
+// the run until a later file reads others (before the balances, whose peak is the run's): their
+// memory then goes back to the system, as a file's rows do with its last row.
+struct TConveniosLidos
+{
+    TConveniosLidos() = default;
+    TConveniosLidos(TConveniosLidos&&) = default;
+    TConveniosLidos& operator=(TConveniosLidos&&) = default;
+    ~TConveniosLidos()
+    {
+        if (porCodigo.isEmpty())
+            return;
+        porCodigo = {};
+        devolverMemoria();
+    }
+    QHash<QString, QList<QVariant>> porCodigo;
+    bool unicos = true;
+};
+
 } // namespace
 
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
 {
-    m_porCodigo.clear();
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
-                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
-        + m.Rodada().FiltraDB(QStringLiteral("R0")));
-    for (const QList<QVariant>& l : r.linhas) {
-        const QString k = chaveDoConvenio(l.at(0), l.at(1));
-        if (m_porCodigo.contains(k)) {
-            m_porCodigo.clear();
-            return false;
-        }
-        m_porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
-    }
-    return true;
+    // Read once for the run's files: the run adds no agreement and writes none of the columns
+    // read (the commitments, the liquidations and the payments each read the register whole).
+    const TConveniosLidos& lidos
+        = m.LidaDaRodada<TConveniosLidos>(QStringLiteral("ConveniosPorCodigo"), [&m](TConveniosLidos& novos) {
+              const TResultadoConsulta r = m.Base().Consultar(
+                  QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, "
+                                 "CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND "
+                                 "R0.DB IS NOT NULL")
+                  + m.Rodada().FiltraDB(QStringLiteral("R0")));
+              novos.porCodigo.reserve(r.linhas.size());
+              for (const QList<QVariant>& l : r.linhas) {
+                  const QString k = chaveDoConvenio(l.at(0), l.at(1));
+                  if (novos.porCodigo.contains(k)) {
+                      novos.porCodigo.clear();
+                      novos.unicos = false;
+                      return;
+                  }
+                  novos.porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+              }
+          });
+    m_porCodigo = lidos.porCodigo;
+    return lidos.unicos;
 }
 
 void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos,

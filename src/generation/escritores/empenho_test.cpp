@@ -1039,16 +1039,18 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     }
 }
 
-// Where no code has two agreements the commitments and the liquidations find theirs in memory,
-// with what the join gave: the same decoys as above but one agreement under code 8 (15 of 5
-// March keeps it, in its commitment and in both its liquidations), another partition's (17), one
-// without a partition (123456) and one without a code match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by
+// Where no code has two agreements the commitments and the liquidations find theirs in memory
+// (one read of the register for the run's files), with what the join gave: the same decoys as
+// above but one agreement under code 8 (15 of 5 March keeps it, in its commitment and in both
+// its liquidations), another partition's (17), one without a partition (123456) and one without
+// a code match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by
 // number and date, the liquidations by their date (6, 11, 13, 16 and 21 March).
 TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
     conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
     rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
+    EXPECT_EQ(consultas.filter(QStringLiteral(" FROM CADCONV) R0 ")).size(), 1) << consultas.join('\n').toStdString();
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
     const struct
