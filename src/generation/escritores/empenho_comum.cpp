@@ -756,9 +756,15 @@ bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar,
         devolverMemoria();
         return false;
     }
+    entregarLinhas(m, std::move(*lidas));
+    return true;
+}
+
+void entregarLinhas(TServicosEscrita& m, TResultadoConsulta linhas)
+{
+    auto lidas = std::make_shared<TResultadoConsulta>(std::move(linhas));
     m.LinhasDaConsultaGeral(
         [lidas] { return std::make_unique<TCursorQueDevolveAMemoria>(CursorDoResultado(std::move(*lidas))); });
-    return true;
 }
 
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,

@@ -210,6 +210,10 @@ bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& or
 bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
                                  const QStringList& ordem);
 
+// `linhas` (the file's query's columns, in its order) handed to the next opening of the file's
+// query in place of its own rows, their memory back to the system with the last.
+void entregarLinhas(TServicosEscrita& m, TResultadoConsulta linhas);
+
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`
 // (texts equal without their trailing blanks), whose exact decimals (their text) are
