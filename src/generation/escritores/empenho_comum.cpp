@@ -436,7 +436,40 @@ struct TConveniosLidos
     bool unicos = true;
 };
 
+// The partition's suppliers, kept by the run as the agreements are (TConveniosLidos).
+struct TFornecedoresLidos
+{
+    TFornecedoresLidos() = default;
+    TFornecedoresLidos(TFornecedoresLidos&&) = default;
+    TFornecedoresLidos& operator=(TFornecedoresLidos&&) = default;
+    ~TFornecedoresLidos()
+    {
+        if (linhas.isEmpty())
+            return;
+        linhas = {};
+        devolverMemoria();
+    }
+    QList<QList<QVariant>> linhas;
+};
+
 } // namespace
+
+const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m)
+{
+    return m
+        .LidaDaRodada<TFornecedoresLidos>(
+            QStringLiteral("FornecedoresDaParticao"),
+            [&m](TFornecedoresLidos& lidos) {
+                lidos.linhas
+                    = m.Base()
+                          .Consultar(QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F "
+                                                    "WHERE F.DB IS NOT NULL")
+                                         + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
+                                     {})
+                          .linhas;
+            })
+        .linhas;
+}
 
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
 {

@@ -144,6 +144,11 @@ private:
     QHash<QString, QList<QVariant>> m_porCodigo; // "code|partition" -> NUMCONV, ANO, CONVENIO, DTVENC
 };
 
+// The partition's suppliers (DESFOR: CODIF, INSMF, DB, MATRICULA of every row with a partition,
+// in key order), read once for the run's files: the run adds none and writes none of the
+// columns read.
+const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m);
+
 // The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
 // four digits, else 0.
 int anoDoExercicio(TServicosEscrita& m);

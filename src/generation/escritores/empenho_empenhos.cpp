@@ -55,7 +55,8 @@ public:
     // of its work (CODOBRA, its own TIPOENG_EMPENHO), as those joins gave them.
     static void Completar(TServicosEscrita& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos,
                           std::shared_ptr<const TConveniosPorCodigo> convenios = nullptr,
-                          std::shared_ptr<const TConsultaUnica> obras = nullptr)
+                          std::shared_ptr<const TConsultaUnica> obras = nullptr,
+                          std::shared_ptr<const QHash<QString, QVariant>> cnpjs = nullptr)
     {
         QStringList novas = {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
                              QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")};
@@ -64,18 +65,20 @@ public:
                      + ColunasChaveAditivoConvenio().split(QStringLiteral(", "));
         if (obras)
             novas += QStringLiteral("EMP_TIPOSERVICOENGENHARIA");
-        m.CompletarConsultaGeral([lidos, convenios, obras, novas](std::unique_ptr<ICursorConsulta> cursor) {
+        if (cnpjs)
+            novas += QStringLiteral("CG_IDENTIFICACAO");
+        m.CompletarConsultaGeral([lidos, convenios, obras, cnpjs, novas](std::unique_ptr<ICursorConsulta> cursor) {
             return CursorCompletado(std::move(cursor), novas,
-                                    [lidos, convenios, obras](const QStringList& colunas, QList<QVariant>& linha) {
-                                        lidos->completar(colunas, linha, convenios.get(), obras.get());
-                                        return true;
+                                    [lidos, convenios, obras, cnpjs](const QStringList& colunas, QList<QVariant>& linha) {
+                                        return lidos->completar(colunas, linha, convenios.get(), obras.get(), cnpjs.get());
                                     });
         });
     }
 
 private:
-    void completar(const QStringList& colunas, QList<QVariant>& linha, const TConveniosPorCodigo* convenios,
-                   const TConsultaUnica* obras) const
+    // False for a commitment whose supplier `cnpjs` does not hold (the inner join's row left out).
+    bool completar(const QStringList& colunas, QList<QVariant>& linha, const TConveniosPorCodigo* convenios,
+                   const TConsultaUnica* obras, const QHash<QString, QVariant>* cnpjs) const
     {
         if (m_colunaContrato < 0 || m_colunas != colunas) {
             m_colunas = colunas;
@@ -95,8 +98,20 @@ private:
                 m_colunaTipoEmpenho = colunaDaConsulta(colunas, QStringLiteral("TIPOENG_EMPENHO"));
                 m_colunaTipoNovo = colunaDaConsulta(colunas, QStringLiteral("EMP_TIPOSERVICOENGENHARIA"));
             }
+            if (cnpjs) {
+                m_colunaCredor = colunaDaConsulta(colunas, QStringLiteral("CODIF_EMPENHO"));
+                m_colunaCnpjNovo = colunaDaConsulta(colunas, QStringLiteral("CG_IDENTIFICACAO"));
+            }
         }
         const QVariant db = linha.at(m_colunaDb);
+        // The supplier's tax number (C.INSMF AS CG_IDENTIFICACAO); a commitment without one of its
+        // code in its partition (a NULL code has none) is not the inner join's.
+        if (cnpjs) {
+            const auto it = cnpjs->constFind(ChaveDeJuncao(linha.at(m_colunaCredor), db));
+            if (it == cnpjs->cend())
+                return false;
+            linha[m_colunaCnpjNovo] = *it;
+        }
         const qsizetype novas = m_colunaNovos;
         if (const QList<QVariant>* ct = m_contratos.Linha({linha.at(m_colunaContrato), db})) {
             linha[novas] = ct->value(ContratoNumeroXml);
@@ -125,6 +140,7 @@ private:
             }
         if (obras)
             linha[m_colunaTipoNovo] = tipoEngenhariaDaObra(*obras, linha.at(m_colunaObra), db, linha.at(m_colunaTipoEmpenho));
+        return true;
     }
 
     bool m_numeracaoManual = false;
@@ -132,7 +148,8 @@ private:
     mutable QStringList m_colunas;
     mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1, m_colunaNumero2 = -1,
                 m_colunaModalidade = -1, m_colunaNovos = -1, m_colunaConvenio = -1, m_colunaConvenioNovo = -1,
-                m_colunaObra = -1, m_colunaTipoEmpenho = -1, m_colunaTipoNovo = -1;
+                m_colunaObra = -1, m_colunaTipoEmpenho = -1, m_colunaTipoNovo = -1, m_colunaCredor = -1,
+                m_colunaCnpjNovo = -1;
 };
 
 } // namespace
@@ -140,6 +157,23 @@ private:
 // ---- EMPENHO ------------------------------------------------------------------------
 
 namespace {
+
+// Each supplier's tax number (INSMF) by its code and partition (ChaveDeJuncao), from the run's
+// suppliers; null where a code of the partition has two rows (the inner join gives a commitment
+// once for each, which the query's DISTINCT and order then choose among).
+std::shared_ptr<const QHash<QString, QVariant>> cnpjsPorCodigo(TServicosEscrita& m)
+{
+    auto cnpjs = std::make_shared<QHash<QString, QVariant>>();
+    for (const QList<QVariant>& l : fornecedoresDaRodada(m)) {
+        const QString k = ChaveDeJuncao(l.at(0), l.at(2));
+        if (k.isEmpty())
+            continue;
+        if (cnpjs->contains(k))
+            return nullptr;
+        cnpjs->insert(k, l.at(1));
+    }
+    return cnpjs;
+}
 
 // The commitments' ORDER BY.
 const QStringList& ordem()
@@ -174,7 +208,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             // them, each commitment's code and its own engineering type in their place (its work's
             // number, CODOBRA, is a column either way), its values bound in `q` in the order the text
             // holds them.
-            const auto consulta = [&](bool juntarConvenios, bool juntarObras, QVariantList& q) -> QString {
+            const auto consulta = [&](bool juntarConvenios, bool juntarObras, bool juntarCredor, QVariantList& q) -> QString {
                 QString valor = QStringLiteral("A.VADEM");
                 QString sql
                     = QStringLiteral(
@@ -213,7 +247,9 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                            "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
                            "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
                            "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
-                           "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
+                           "AS EMP_FUNDAMENTOCOMPRADIRETA, ")
+                       + (juntarCredor ? QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, ")
+                                       : QStringLiteral("A.CODIF AS CODIF_EMPENHO, "))
                        + licitacao
                        + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
                                         "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
@@ -228,8 +264,9 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                     "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
                 if (mdeAsps)
                     sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
-                sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-                                      "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
+                sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB");
+                if (juntarCredor)
+                    sql += QStringLiteral(" INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
                 // The agreements' and the works' codes of the month's commitments alone, the rows the
                 // query reads (each join read the year's commitments again for them). The joins' values
                 // are bound in the order the text holds them.
@@ -250,7 +287,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                        + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY ") + ordem().join(QStringLiteral(", "));
                 return sql;
             };
-            const QString sql = consulta(true, true, p);
+            const QString sql = consulta(true, true, true, p);
             contratoELicitacao->Carregar(m, numeracaoManual);
             // The DISTINCT sorts the month's rows by all their forty-odd columns before the ORDER BY
             // sorts them again: the most of the file's read. Read without it, rows of which no two
@@ -264,12 +301,14 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             // times.
             auto convenios = std::make_shared<TConveniosPorCodigo>();
             const bool conveniosEmMemoria = convenios->Ler(m);
+            std::shared_ptr<const QHash<QString, QVariant>> cnpjs = cnpjsPorCodigo(m);
             QVariantList pSemAgrupar;
-            const QString semAgrupar = consulta(!conveniosEmMemoria, false, pSemAgrupar);
+            const QString semAgrupar = consulta(!conveniosEmMemoria, false, !cnpjs, pSemAgrupar);
             if (lerSemAgruparOndeNaoEmpatam(m, QStringLiteral("SELECT ") + semAgrupar.mid(int(qstrlen("SELECT DISTINCT "))),
                                             pSemAgrupar, ordem()))
                 TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao,
-                                                          conveniosEmMemoria ? std::move(convenios) : nullptr, lerObras(m));
+                                                          conveniosEmMemoria ? std::move(convenios) : nullptr, lerObras(m),
+                                                          std::move(cnpjs));
             else
                 TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
             return sql;

@@ -24,9 +24,9 @@ using namespace empenho;
 
 namespace {
 
-// The partition's suppliers, read once for a file (DESFOR has no index on the code or
-// the tax number, so an outer join to it reads it whole for every row): the
-// registration number of each supplier with a code, in key order, and of the first
+// The partition's suppliers, read once for the run's files (fornecedoresDaRodada: DESFOR has
+// no index on the code or the tax number, so an outer join to it reads it whole for every
+// row): the registration number of each supplier with a code, in key order, and of the first
 // supplier with a tax number.
 struct TMatriculasFornecedores
 {
@@ -37,9 +37,7 @@ struct TMatriculasFornecedores
     {
         porCodigo.clear();
         porCpf.clear();
-        const QString sql = QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL")
-                            + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
-        for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
+        for (const auto& l : fornecedoresDaRodada(m)) {
             const QString matricula = TextoDoValor(l.value(3));
             // A supplier registered twice under one code with one registration is one
             // person: the liquidation once, not once per register row with the same values.

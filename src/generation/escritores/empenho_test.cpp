@@ -1074,6 +1074,52 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
     }
 }
 
+// The supplier of each commitment, as the inner join to DESFOR by its code in the partition gave
+// it: another supplier's code gives that one's tax number; a code without a supplier in the
+// partition (none at all, or another partition's alone) and a commitment without a code leave
+// the commitment out. Alike where the rows are read as they stand (the suppliers found in
+// memory) and where they may tie (supplier 100 registered again, alike: the query's join and
+// DISTINCT).
+TEST_F(ExpenditureFiles, TheCommitmentsSupplierIsTheOneTheJoinGave)
+{
+    const QString cnpj = QStringLiteral("|12.345.678/0001-95");
+    const QStringList semO17 = {"000015/2026" + cnpj, "000015/2026" + cnpj, "000016/2026" + cnpj, "123456/2026" + cnpj};
+    const struct
+    {
+        const char* nome;
+        QStringList sql;
+        QStringList esperado; // EMP_Numero|CG_Identificacao, in the file's order
+    } casos[] = {
+        {"another supplier of the partition",
+         {"UPDATE DESPES SET CODIF = 200 WHERE PK_DESPES = 4"},
+         {"000015/2026" + cnpj, "000015/2026" + cnpj, "000016/2026" + cnpj, "000017/2026|111.444.777-35",
+          "123456/2026" + cnpj}},
+        {"a code without a supplier", {"UPDATE DESPES SET CODIF = 555 WHERE PK_DESPES = 4"}, semO17},
+        {"a code of another partition's supplier alone",
+         {"INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 555, 'SO NA OUTRA', '52998224725')",
+          "UPDATE DESPES SET CODIF = 555 WHERE PK_DESPES = 4"},
+         semO17},
+        {"no code", {"UPDATE DESPES SET CODIF = NULL WHERE PK_DESPES = 4"}, semO17},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const auto& c : casos)
+        for (const bool empatam : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (empatam ? ", rows that may tie" : ", rows as they stand"));
+            for (const char* sql : {"UPDATE DESPES SET CODIF = 100 WHERE PK_DESPES = 4",
+                                    "DELETE FROM DESFOR WHERE NOME IN ('SEGUNDO CADASTRO', 'SO NA OUTRA')"})
+                executar(QString::fromLatin1(sql));
+            for (const QString& sql : c.sql)
+                executar(sql);
+            if (empatam)
+                executar(QStringLiteral(
+                    "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '12345678000195')"));
+            rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("CREDOR%1").arg(++n));
+            EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "CG_Identificacao"}),
+                      c.esperado);
+        }
+}
+
 // The engineering type of a commitment's work (17, of element 51, sends it), as the join to the
 // works' first registrations and the COALESCE with the commitment's own type gave it, alike where
 // its rows are read as they stand (the work found in memory) and where they may tie (the
