@@ -417,40 +417,34 @@ QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
     return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
 }
 
-// The partition's agreements by code, or none where a code has two (`unicos` false). Kept by
-// the run until a later file reads others (before the balances, whose peak is the run's): their
-// memory then goes back to the system, as a file's rows do with its last row.
-struct TConveniosLidos
+// What the run keeps for its files (LidaDaRodada) until a later file reads others (before the
+// balances, whose peak is the run's): its memory then goes back to the system, as a file's rows
+// do with its last row.
+template <class T>
+struct TDevolvidaAoFim
 {
-    TConveniosLidos() = default;
-    TConveniosLidos(TConveniosLidos&&) = default;
-    TConveniosLidos& operator=(TConveniosLidos&&) = default;
-    ~TConveniosLidos()
+    TDevolvidaAoFim() = default;
+    TDevolvidaAoFim(TDevolvidaAoFim&&) = default;
+    TDevolvidaAoFim& operator=(TDevolvidaAoFim&&) = default;
+    ~TDevolvidaAoFim()
     {
-        if (porCodigo.isEmpty())
+        if (valor.isEmpty())
             return;
-        porCodigo = {};
+        valor = T();
         devolverMemoria();
     }
-    QHash<QString, QList<QVariant>> porCodigo;
+    T valor;
+};
+
+// The partition's agreements by code, or none where a code has two (`unicos` false).
+struct TConveniosLidos
+{
+    TDevolvidaAoFim<QHash<QString, QList<QVariant>>> porCodigo;
     bool unicos = true;
 };
 
-// The partition's suppliers, kept by the run as the agreements are (TConveniosLidos).
-struct TFornecedoresLidos
-{
-    TFornecedoresLidos() = default;
-    TFornecedoresLidos(TFornecedoresLidos&&) = default;
-    TFornecedoresLidos& operator=(TFornecedoresLidos&&) = default;
-    ~TFornecedoresLidos()
-    {
-        if (linhas.isEmpty())
-            return;
-        linhas = {};
-        devolverMemoria();
-    }
-    QList<QList<QVariant>> linhas;
-};
+// The partition's suppliers.
+using TFornecedoresLidos = TDevolvidaAoFim<QList<QList<QVariant>>>;
 
 } // namespace
 
@@ -460,7 +454,7 @@ const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m)
         .LidaDaRodada<TFornecedoresLidos>(
             QStringLiteral("FornecedoresDaParticao"),
             [&m](TFornecedoresLidos& lidos) {
-                lidos.linhas
+                lidos.valor
                     = m.Base()
                           .Consultar(QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F "
                                                     "WHERE F.DB IS NOT NULL")
@@ -468,7 +462,7 @@ const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m)
                                      {})
                           .linhas;
             })
-        .linhas;
+        .valor;
 }
 
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
@@ -482,18 +476,18 @@ bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
                                  "CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND "
                                  "R0.DB IS NOT NULL")
                   + m.Rodada().FiltraDB(QStringLiteral("R0")));
-              novos.porCodigo.reserve(r.linhas.size());
+              novos.porCodigo.valor.reserve(r.linhas.size());
               for (const QList<QVariant>& l : r.linhas) {
                   const QString k = chaveDoConvenio(l.at(0), l.at(1));
-                  if (novos.porCodigo.contains(k)) {
-                      novos.porCodigo.clear();
+                  if (novos.porCodigo.valor.contains(k)) {
+                      novos.porCodigo.valor.clear();
                       novos.unicos = false;
                       return;
                   }
-                  novos.porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+                  novos.porCodigo.valor.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
               }
           });
-    m_porCodigo = lidos.porCodigo;
+    m_porCodigo = lidos.porCodigo.valor;
     return lidos.unicos;
 }
 

@@ -106,6 +106,19 @@ protected:
         tr.commit();
     }
 
+    // The commitments' file after the statements `sql`; with `empatam` the month's supplier (100)
+    // registered again, alike, so that every commitment's rows tie (the query's joins and
+    // DISTINCT read them).
+    void rodarEmpenhos(const QStringList& sql, bool empatam, const QString& subpasta)
+    {
+        for (const QString& s : sql)
+            executar(s);
+        if (empatam)
+            executar(QStringLiteral(
+                "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '12345678000195')"));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, subpasta);
+    }
+
     // One monthly run of March 2026 with the given files selected.
     void rodar(const QString& entidade, const QStringList& arquivos, const QString& subpasta)
     {
@@ -976,6 +989,18 @@ TEST_F(ExpenditureFiles, ItemsThatDoNotTieFindTheirWorkInMemory)
                            QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00|")}));
 }
 
+namespace {
+
+// The fields `campos` of each row of a file and the rows they must make.
+struct CamposDoArquivo
+{
+    const char* arquivo;
+    QStringList campos;
+    QStringList esperado;
+};
+
+} // namespace
+
 // The agreements' decoys of the two tests below: code 8 of the partition (twice, with two
 // numbers, where `oitoDuasVezes`), 9 of another partition, 12 without a partition and one
 // without a code; 15 of 5 March on code 8, 17 on the other partition's, 123456 on the one
@@ -1008,12 +1033,7 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
-    const struct
-    {
-        const char* arquivo;
-        QStringList campos;
-        QStringList esperado;
-    } casos[] = {
+    const CamposDoArquivo casos[] = {
         {"EMPENHO",
          {"EMP_Numero", "EMP_Data", "CONV_Numero", "CONV_NumAditivo"},
          {"000015/2026|05/03/2026|" + de2024, "000015/2026|05/03/2026|" + de2025, "000015/2026|20/03/2026||",
@@ -1053,12 +1073,7 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
     EXPECT_EQ(consultas.filter(QStringLiteral(" FROM CADCONV) R0 ")).size(), 1) << consultas.join('\n').toStdString();
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
-    const struct
-    {
-        const char* arquivo;
-        QStringList campos;
-        QStringList esperado;
-    } casos[] = {
+    const CamposDoArquivo casos[] = {
         {"EMPENHO",
          {"EMP_Numero", "EMP_Data", "CONV_Numero", "CONV_NumAditivo"},
          {"000015/2026|05/03/2026|" + de2024, "000015/2026|20/03/2026||", "000016/2026|10/03/2026|" + doCinco,
@@ -1109,12 +1124,7 @@ TEST_F(ExpenditureFiles, TheCommitmentsSupplierIsTheOneTheJoinGave)
             for (const char* sql : {"UPDATE DESPES SET CODIF = 100 WHERE PK_DESPES = 4",
                                     "DELETE FROM DESFOR WHERE NOME IN ('SEGUNDO CADASTRO', 'SO NA OUTRA')"})
                 executar(QString::fromLatin1(sql));
-            for (const QString& sql : c.sql)
-                executar(sql);
-            if (empatam)
-                executar(QStringLiteral(
-                    "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '12345678000195')"));
-            rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("CREDOR%1").arg(++n));
+            rodarEmpenhos(c.sql, empatam, QStringLiteral("CREDOR%1").arg(++n));
             EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "CG_Identificacao"}),
                       c.esperado);
         }
@@ -1160,12 +1170,7 @@ TEST_F(ExpenditureFiles, TheCommitmentsWorkTypeIsTheOneTheJoinGave)
                                     "UPDATE DESPES SET CODOBRA = 2, ZOVEV_TIPOENG = NULL WHERE PK_DESPES = 4",
                                     "DELETE FROM DESFOR WHERE NOME = 'SEGUNDO CADASTRO'"})
                 executar(QString::fromLatin1(sql));
-            for (const QString& sql : c.sql)
-                executar(sql);
-            if (empatam)
-                executar(QStringLiteral(
-                    "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '12345678000195')"));
-            rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("OBRA%1").arg(++n));
+            rodarEmpenhos(c.sql, empatam, QStringLiteral("OBRA%1").arg(++n));
             const QStringList l
                 = fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "EMP_TipoServicoEngenharia"});
             EXPECT_EQ(l.size(), 5);
