@@ -443,51 +443,51 @@ struct TConveniosLidos
     bool unicos = true;
 };
 
-// The partition's suppliers.
-using TFornecedoresLidos = TDevolvidaAoFim<QList<QList<QVariant>>>;
+// The agreements as TConveniosPorCodigo reads them.
+void lerConvenios(TServicosEscrita& m, TConveniosLidos& lidos)
+{
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
+                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
+        + m.Rodada().FiltraDB(QStringLiteral("R0")));
+    lidos.porCodigo.valor.reserve(r.linhas.size());
+    for (const QList<QVariant>& l : r.linhas) {
+        const QString k = chaveDoConvenio(l.at(0), l.at(1));
+        if (lidos.porCodigo.valor.contains(k)) {
+            lidos.porCodigo.valor.clear();
+            lidos.unicos = false;
+            return;
+        }
+        lidos.porCodigo.valor.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+    }
+}
 
 } // namespace
 
-const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m)
+QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m)
 {
-    return m
-        .LidaDaRodada<TFornecedoresLidos>(
-            QStringLiteral("FornecedoresDaParticao"),
-            [&m](TFornecedoresLidos& lidos) {
-                lidos.valor
-                    = m.Base()
-                          .Consultar(QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F "
-                                                    "WHERE F.DB IS NOT NULL")
-                                         + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
-                                     {})
-                          .linhas;
-            })
-        .valor;
+    return m.Base()
+        .Consultar(QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL")
+                       + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
+                   {})
+        .linhas;
 }
 
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
 {
     // Read once for the run's files: the run adds no agreement and writes none of the columns
-    // read (the commitments, the liquidations and the payments each read the register whole).
-    const TConveniosLidos& lidos
-        = m.LidaDaRodada<TConveniosLidos>(QStringLiteral("ConveniosPorCodigo"), [&m](TConveniosLidos& novos) {
-              const TResultadoConsulta r = m.Base().Consultar(
-                  QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, "
-                                 "CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND "
-                                 "R0.DB IS NOT NULL")
-                  + m.Rodada().FiltraDB(QStringLiteral("R0")));
-              novos.porCodigo.valor.reserve(r.linhas.size());
-              for (const QList<QVariant>& l : r.linhas) {
-                  const QString k = chaveDoConvenio(l.at(0), l.at(1));
-                  if (novos.porCodigo.valor.contains(k)) {
-                      novos.porCodigo.valor.clear();
-                      novos.unicos = false;
-                      return;
-                  }
-                  novos.porCodigo.valor.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
-              }
-          });
+    // read (the liquidations and the payments each read the register whole).
+    const TConveniosLidos& lidos = m.LidaDaRodada<TConveniosLidos>(QStringLiteral("ConveniosPorCodigo"),
+                                                                   [&m](TConveniosLidos& novos) { lerConvenios(m, novos); });
     m_porCodigo = lidos.porCodigo.valor;
+    return lidos.unicos;
+}
+
+bool TConveniosPorCodigo::LerParaOArquivo(TServicosEscrita& m)
+{
+    TConveniosLidos lidos;
+    lerConvenios(m, lidos);
+    m_porCodigo = std::move(lidos.porCodigo.valor);
     return lidos.unicos;
 }
 
@@ -785,6 +785,11 @@ bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar,
     }
     entregarLinhas(m, std::move(*lidas));
     return true;
+}
+
+std::unique_ptr<ICursorConsulta> devolvendoAMemoria(std::unique_ptr<ICursorConsulta> cursor)
+{
+    return std::make_unique<TCursorQueDevolveAMemoria>(std::move(cursor));
 }
 
 void entregarLinhas(TServicosEscrita& m, TResultadoConsulta linhas)

@@ -129,8 +129,12 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 class TConveniosPorCodigo
 {
 public:
-    // Reads them; false where a code has two (the query then joins them as it did).
+    // Reads them; false where a code has two (the query then joins them as it did). Read once
+    // for the liquidations and the payments, files after the journal (LidaDaRodada).
     bool Ler(TServicosEscrita& m);
+    // The same, read for the file in hand alone: the commitments' file comes before the journal,
+    // whose peak the run's agreements kept since then would raise.
+    bool LerParaOArquivo(TServicosEscrita& m);
     // The next opening of the file's query completed with the agreement of each row's commitment,
     // its code in the column `codigo` and its partition in `db`: CONV_NUMERO, ANOCONVENIO and the
     // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.
@@ -145,9 +149,8 @@ private:
 };
 
 // The partition's suppliers (DESFOR: CODIF, INSMF, DB, MATRICULA of every row with a partition,
-// in key order), read once for the run's files: the run adds none and writes none of the
-// columns read.
-const QList<QList<QVariant>>& fornecedoresDaRodada(TServicosEscrita& m);
+// in key order), read for a file.
+QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m);
 
 // The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
 // four digits, else 0.
@@ -214,6 +217,10 @@ bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& or
 // file's query runs as written. Returns whether the rows were handed over.
 bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
                                  const QStringList& ordem);
+
+// The rows of `cursor`, whose values (and what its reader and completions hold) go back to the
+// system with its last row.
+std::unique_ptr<ICursorConsulta> devolvendoAMemoria(std::unique_ptr<ICursorConsulta> cursor);
 
 // `linhas` (the file's query's columns, in its order) handed to the next opening of the file's
 // query in place of its own rows, their memory back to the system with the last.

@@ -68,10 +68,10 @@ public:
         if (cnpjs)
             novas += QStringLiteral("CG_IDENTIFICACAO");
         m.CompletarConsultaGeral([lidos, convenios, obras, cnpjs, novas](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorCompletado(std::move(cursor), novas,
-                                    [lidos, convenios, obras, cnpjs](const QStringList& colunas, QList<QVariant>& linha) {
-                                        return lidos->completar(colunas, linha, convenios.get(), obras.get(), cnpjs.get());
-                                    });
+            return devolvendoAMemoria(CursorCompletado(
+                std::move(cursor), novas, [lidos, convenios, obras, cnpjs](const QStringList& colunas, QList<QVariant>& linha) {
+                    return lidos->completar(colunas, linha, convenios.get(), obras.get(), cnpjs.get());
+                }));
         });
     }
 
@@ -158,13 +158,14 @@ private:
 
 namespace {
 
-// Each supplier's tax number (INSMF) by its code and partition (ChaveDeJuncao), from the run's
-// suppliers; null where a code of the partition has two rows (the inner join gives a commitment
-// once for each, which the query's DISTINCT and order then choose among).
+// Each supplier's tax number (INSMF) by its code and partition (ChaveDeJuncao), from the
+// partition's suppliers read for the file; null where a code of the partition has two rows (the
+// inner join gives a commitment once for each, which the query's DISTINCT and order then choose
+// among).
 std::shared_ptr<const QHash<QString, QVariant>> cnpjsPorCodigo(TServicosEscrita& m)
 {
     auto cnpjs = std::make_shared<QHash<QString, QVariant>>();
-    for (const QList<QVariant>& l : fornecedoresDaRodada(m)) {
+    for (const QList<QVariant>& l : lerFornecedores(m)) {
         const QString k = ChaveDeJuncao(l.at(0), l.at(2));
         if (k.isEmpty())
             continue;
@@ -300,7 +301,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             // read the register and the month's commitments again for their codes, two and three
             // times.
             auto convenios = std::make_shared<TConveniosPorCodigo>();
-            const bool conveniosEmMemoria = convenios->Ler(m);
+            const bool conveniosEmMemoria = convenios->LerParaOArquivo(m);
             std::shared_ptr<const QHash<QString, QVariant>> cnpjs = cnpjsPorCodigo(m);
             QVariantList pSemAgrupar;
             const QString semAgrupar = consulta(!conveniosEmMemoria, false, !cnpjs, pSemAgrupar);

@@ -24,9 +24,9 @@ using namespace empenho;
 
 namespace {
 
-// The partition's suppliers, read once for the run's files (fornecedoresDaRodada: DESFOR has
-// no index on the code or the tax number, so an outer join to it reads it whole for every
-// row): the registration number of each supplier with a code, in key order, and of the first
+// The partition's suppliers, read once for a file (DESFOR has no index on the code or
+// the tax number, so an outer join to it reads it whole for every row): the
+// registration number of each supplier with a code, in key order, and of the first
 // supplier with a tax number.
 struct TMatriculasFornecedores
 {
@@ -37,7 +37,7 @@ struct TMatriculasFornecedores
     {
         porCodigo.clear();
         porCpf.clear();
-        for (const auto& l : fornecedoresDaRodada(m)) {
+        for (const auto& l : lerFornecedores(m)) {
             const QString matricula = TextoDoValor(l.value(3));
             // A supplier registered twice under one code with one registration is one
             // person: the liquidation once, not once per register row with the same values.

@@ -1059,18 +1059,19 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     }
 }
 
-// Where no code has two agreements the commitments and the liquidations find theirs in memory
-// (one read of the register for the run's files), with what the join gave: the same decoys as
-// above but one agreement under code 8 (15 of 5 March keeps it, in its commitment and in both
-// its liquidations), another partition's (17), one without a partition (123456) and one without
-// a code match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by
-// number and date, the liquidations by their date (6, 11, 13, 16 and 21 March).
+// Where no code has two agreements the commitments, the liquidations and the payments find theirs
+// in memory (the register read for the commitments, and once for the liquidations and the
+// payments), with what the join gave: the same decoys as above but one agreement under code 8
+// (15 of 5 March keeps it, in its commitment, in both its liquidations and in their payments 31
+// and 32), another partition's (17), one without a partition (123456) and one without a code
+// match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by number
+// and date, the liquidations by their date (6, 11, 13, 16 and 21 March), the payments by number.
 TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
     conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
-    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
-    EXPECT_EQ(consultas.filter(QStringLiteral(" FROM CADCONV) R0 ")).size(), 1) << consultas.join('\n').toStdString();
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
+    EXPECT_EQ(consultas.filter(QStringLiteral(" FROM CADCONV) R0 ")).size(), 2) << consultas.join('\n').toStdString();
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
     const CamposDoArquivo casos[] = {
@@ -1082,6 +1083,9 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
          {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"},
          {"000015/2026|000001/2026|600.00|" + de2024, "000016/2026|000001/2026|250.50|" + doCinco,
           "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||", "000015/2026|000002/2026|200.00|" + de2024}},
+        {"PAGAMENTO_EMPENHO",
+         {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"},
+         {"00000000031/2026|600.05|" + de2024, "00000000032/2026|200.00|" + de2024, "00000000033/2026|0.00||"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
