@@ -417,51 +417,6 @@ QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
     return TextoDoValor(codigo) + QLatin1Char('|') + TextoDoValor(db);
 }
 
-// What the run keeps for its files (LidaDaRodada) until a later file reads others (before the
-// balances, whose peak is the run's): its memory then goes back to the system, as a file's rows
-// do with its last row.
-template <class T>
-struct TDevolvidaAoFim
-{
-    TDevolvidaAoFim() = default;
-    TDevolvidaAoFim(TDevolvidaAoFim&&) = default;
-    TDevolvidaAoFim& operator=(TDevolvidaAoFim&&) = default;
-    ~TDevolvidaAoFim()
-    {
-        if (valor.isEmpty())
-            return;
-        valor = T();
-        devolverMemoria();
-    }
-    T valor;
-};
-
-// The partition's agreements by code, or none where a code has two (`unicos` false).
-struct TConveniosLidos
-{
-    TDevolvidaAoFim<QHash<QString, QList<QVariant>>> porCodigo;
-    bool unicos = true;
-};
-
-// The agreements as TConveniosPorCodigo reads them.
-void lerConvenios(TServicosEscrita& m, TConveniosLidos& lidos)
-{
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
-                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
-        + m.Rodada().FiltraDB(QStringLiteral("R0")));
-    lidos.porCodigo.valor.reserve(r.linhas.size());
-    for (const QList<QVariant>& l : r.linhas) {
-        const QString k = chaveDoConvenio(l.at(0), l.at(1));
-        if (lidos.porCodigo.valor.contains(k)) {
-            lidos.porCodigo.valor.clear();
-            lidos.unicos = false;
-            return;
-        }
-        lidos.porCodigo.valor.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
-    }
-}
-
 } // namespace
 
 QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m)
@@ -475,20 +430,20 @@ QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m)
 
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
 {
-    // Read once for the run's files: the run adds no agreement and writes none of the columns
-    // read (the liquidations and the payments each read the register whole).
-    const TConveniosLidos& lidos = m.LidaDaRodada<TConveniosLidos>(QStringLiteral("ConveniosPorCodigo"),
-                                                                   [&m](TConveniosLidos& novos) { lerConvenios(m, novos); });
-    m_porCodigo = lidos.porCodigo.valor;
-    return lidos.unicos;
-}
-
-bool TConveniosPorCodigo::LerParaOArquivo(TServicosEscrita& m)
-{
-    TConveniosLidos lidos;
-    lerConvenios(m, lidos);
-    m_porCodigo = std::move(lidos.porCodigo.valor);
-    return lidos.unicos;
+    m_porCodigo.clear();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT R0.CONVENIO, R0.DB, R0.NUMCONV, R0.ANO, R0.DTVENC FROM (SELECT DISTINCT DB, CONVENIO, "
+                       "NUMCONV, ANO, DTVENC FROM CADCONV) R0 WHERE R0.CONVENIO IS NOT NULL AND R0.DB IS NOT NULL")
+        + m.Rodada().FiltraDB(QStringLiteral("R0")));
+    for (const QList<QVariant>& l : r.linhas) {
+        const QString k = chaveDoConvenio(l.at(0), l.at(1));
+        if (m_porCodigo.contains(k)) {
+            m_porCodigo.clear();
+            return false;
+        }
+        m_porCodigo.insert(k, {l.at(2), l.at(3), l.at(0), l.at(4)});
+    }
+    return true;
 }
 
 void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos,

@@ -129,12 +129,10 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 class TConveniosPorCodigo
 {
 public:
-    // Reads them; false where a code has two (the query then joins them as it did). Read once
-    // for the liquidations and the payments, files after the journal (LidaDaRodada).
+    // Reads them; false where a code has two (the query then joins them as it did). Read for
+    // each file: kept for the run's later files, they would stay under the peak of the files
+    // between (the journal's, the annexes').
     bool Ler(TServicosEscrita& m);
-    // The same, read for the file in hand alone: the commitments' file comes before the journal,
-    // whose peak the run's agreements kept since then would raise.
-    bool LerParaOArquivo(TServicosEscrita& m);
     // The next opening of the file's query completed with the agreement of each row's commitment,
     // its code in the column `codigo` and its partition in `db`: CONV_NUMERO, ANOCONVENIO and the
     // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.

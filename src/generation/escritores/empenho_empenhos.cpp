@@ -301,7 +301,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             // read the register and the month's commitments again for their codes, two and three
             // times.
             auto convenios = std::make_shared<TConveniosPorCodigo>();
-            const bool conveniosEmMemoria = convenios->LerParaOArquivo(m);
+            const bool conveniosEmMemoria = convenios->Ler(m);
             std::shared_ptr<const QHash<QString, QVariant>> cnpjs = cnpjsPorCodigo(m);
             QVariantList pSemAgrupar;
             const QString semAgrupar = consulta(!conveniosEmMemoria, false, !cnpjs, pSemAgrupar);

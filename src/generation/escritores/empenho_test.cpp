@@ -1060,8 +1060,7 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
 }
 
 // Where no code has two agreements the commitments, the liquidations and the payments find theirs
-// in memory (the register read for the commitments, and once for the liquidations and the
-// payments), with what the join gave: the same decoys as above but one agreement under code 8
+// in memory, with what the join gave: the same decoys as above but one agreement under code 8
 // (15 of 5 March keeps it, in its commitment, in both its liquidations and in their payments 31
 // and 32), another partition's (17), one without a partition (123456) and one without a code
 // match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by number
@@ -1071,7 +1070,6 @@ TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
     carregar(QStringLiteral("mes.sql"));
     conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
     rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
-    EXPECT_EQ(consultas.filter(QStringLiteral(" FROM CADCONV) R0 ")).size(), 2) << consultas.join('\n').toStdString();
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
     const CamposDoArquivo casos[] = {
