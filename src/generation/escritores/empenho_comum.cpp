@@ -419,6 +419,15 @@ QString chaveDoConvenio(const QVariant& codigo, const QVariant& db)
 
 } // namespace
 
+QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m)
+{
+    return m.Base()
+        .Consultar(QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL")
+                       + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
+                   {})
+        .linhas;
+}
+
 bool TConveniosPorCodigo::Ler(TServicosEscrita& m)
 {
     m_porCodigo.clear();
@@ -452,22 +461,45 @@ void TConveniosPorCodigo::Completar(TServicosEscrita& m, std::shared_ptr<const T
                     colunaCodigo = colunaDaConsulta(colunas, codigo);
                     colunaDb = colunaDaConsulta(colunas, db);
                 }
-                // A commitment without a code matches none, as the join's NULL did.
-                const QVariant& c = linha.at(colunaCodigo);
-                if (c.isNull() || !c.isValid())
-                    return true;
-                const auto it = lidos->m_porCodigo.constFind(chaveDoConvenio(c, linha.at(colunaDb)));
-                if (it == lidos->m_porCodigo.cend())
+                const QList<QVariant>* convenio = lidos->DoCodigo(linha.at(colunaCodigo), linha.at(colunaDb));
+                if (!convenio)
                     return true;
                 const qsizetype novas = linha.size() - 5;
-                linha[novas] = it->at(0);
-                linha[novas + 1] = it->at(1);
-                linha[novas + 2] = it->at(2);
-                linha[novas + 3] = it->at(1);
-                linha[novas + 4] = it->at(3);
+                linha[novas] = convenio->at(0);
+                linha[novas + 1] = convenio->at(1);
+                linha[novas + 2] = convenio->at(2);
+                linha[novas + 3] = convenio->at(1);
+                linha[novas + 4] = convenio->at(3);
                 return true;
             }));
     });
+}
+
+const QList<QVariant>* TConveniosPorCodigo::DoCodigo(const QVariant& codigo, const QVariant& db) const
+{
+    // A commitment without a code matches none, as the join's NULL did.
+    if (codigo.isNull() || !codigo.isValid())
+        return nullptr;
+    const auto it = m_porCodigo.constFind(chaveDoConvenio(codigo, db));
+    return it == m_porCodigo.cend() ? nullptr : &*it;
+}
+
+std::shared_ptr<const TConsultaUnica> lerObras(TServicosEscrita& m)
+{
+    auto obras = std::make_shared<TConsultaUnica>();
+    obras->Carregar(m.Base(),
+                    QStringLiteral("SELECT O.NUMERO, O.DB, O.ZOVEV_TIPOENG FROM CADOBRA O WHERE O.NUMERO IS NOT NULL "
+                                   "AND O.DB IS NOT NULL")
+                        + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(" ORDER BY O.PK_CADOBRA"),
+                    {}, 2);
+    return obras;
+}
+
+QVariant tipoEngenhariaDaObra(const TConsultaUnica& obras, const QVariant& obra, const QVariant& db, const QVariant& doEmpenho)
+{
+    const QVariant daObra = obras.Valor({obra, db}, 2);
+    const auto nulo = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
+    return !nulo(daObra) ? daObra : !nulo(doEmpenho) ? doEmpenho : QVariant(QStringLiteral("0"));
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
@@ -706,9 +738,20 @@ bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar,
         devolverMemoria();
         return false;
     }
+    entregarLinhas(m, std::move(*lidas));
+    return true;
+}
+
+std::unique_ptr<ICursorConsulta> devolvendoAMemoria(std::unique_ptr<ICursorConsulta> cursor)
+{
+    return std::make_unique<TCursorQueDevolveAMemoria>(std::move(cursor));
+}
+
+void entregarLinhas(TServicosEscrita& m, TResultadoConsulta linhas)
+{
+    auto lidas = std::make_shared<TResultadoConsulta>(std::move(linhas));
     m.LinhasDaConsultaGeral(
         [lidas] { return std::make_unique<TCursorQueDevolveAMemoria>(CursorDoResultado(std::move(*lidas))); });
-    return true;
 }
 
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,

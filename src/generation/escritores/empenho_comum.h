@@ -11,6 +11,7 @@
 // the month's date index again for each of them, a cost that grows with the square of
 // the month's movements. The rows are the same either way.
 #include "generation/framework/registroescritores.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/leiaute.h"
@@ -128,17 +129,26 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 class TConveniosPorCodigo
 {
 public:
-    // Reads them; false where a code has two (the query then joins them as it did).
+    // Reads them; false where a code has two (the query then joins them as it did). Read for
+    // each file: kept for the run's later files, they would stay under the peak of the files
+    // between (the journal's, the annexes').
     bool Ler(TServicosEscrita& m);
     // The next opening of the file's query completed with the agreement of each row's commitment,
     // its code in the column `codigo` and its partition in `db`: CONV_NUMERO, ANOCONVENIO and the
     // agreement's columns of SqlChaveAditivoConvenio, after the query's own, NULL without one.
     static void Completar(TServicosEscrita& m, std::shared_ptr<const TConveniosPorCodigo> lidos, const QString& codigo,
                           const QString& db);
+    // The agreement of a commitment's code in its partition (NUMCONV, ANO, CONVENIO, DTVENC), or
+    // null where it has none (a NULL code has none, as the join's NULL had).
+    const QList<QVariant>* DoCodigo(const QVariant& codigo, const QVariant& db) const;
 
 private:
     QHash<QString, QList<QVariant>> m_porCodigo; // "code|partition" -> NUMCONV, ANO, CONVENIO, DTVENC
 };
+
+// The partition's suppliers (DESFOR: CODIF, INSMF, DB, MATRICULA of every row with a partition,
+// in key order), read for a file.
+QList<QList<QVariant>> lerFornecedores(TServicosEscrita& m);
 
 // The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
 // four digits, else 0.
@@ -163,6 +173,13 @@ QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabe
 // first registered work stands for it; the register is read once.
 QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o, int anoDosCodigos = 0,
                    QVariantList* p = nullptr);
+// The works of the run's partition (CADOBRA: NUMERO, DB, ZOVEV_TIPOENG), each number's first
+// registered row, read for a file; and the engineering type of a commitment's work `obra` of the
+// partition `db` as the query's "COALESCE(<o>.ZOVEV_TIPOENG, <e>.ZOVEV_TIPOENG, '0')" over
+// juntarObra gave it: the work's, else the commitment's own `doEmpenho`, else "0".
+std::shared_ptr<const TConsultaUnica> lerObras(TServicosEscrita& m);
+QVariant tipoEngenhariaDaObra(const TConsultaUnica& obras, const QVariant& obra, const QVariant& db,
+                              const QVariant& doEmpenho);
 
 // The layout with its source-of-resources block as the year writes it.
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
@@ -198,6 +215,14 @@ bool PodemEmpatarNaOrdem(const TResultadoConsulta& linhas, const QStringList& or
 // file's query runs as written. Returns whether the rows were handed over.
 bool lerSemAgruparOndeNaoEmpatam(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
                                  const QStringList& ordem);
+
+// The rows of `cursor`, whose values (and what its reader and completions hold) go back to the
+// system with its last row.
+std::unique_ptr<ICursorConsulta> devolvendoAMemoria(std::unique_ptr<ICursorConsulta> cursor);
+
+// `linhas` (the file's query's columns, in its order) handed to the next opening of the file's
+// query in place of its own rows, their memory back to the system with the last.
+void entregarLinhas(TServicosEscrita& m, TResultadoConsulta linhas);
 
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`

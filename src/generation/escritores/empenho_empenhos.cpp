@@ -49,22 +49,36 @@ public:
                               {}, 2);
     }
 
-    // The next opening of the file's query completed with those of `lidos`.
-    static void Completar(TServicosEscrita& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
+    // The next opening of the file's query completed with those of `lidos`. The rows read without
+    // the joins to the agreements and the works (`convenios`, `obras`: null where the query joined
+    // them) find them here: the agreement of the commitment's code (CONVENIO_EMPENHO) and the type
+    // of its work (CODOBRA, its own TIPOENG_EMPENHO), as those joins gave them.
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos,
+                          std::shared_ptr<const TConveniosPorCodigo> convenios = nullptr,
+                          std::shared_ptr<const TConsultaUnica> obras = nullptr,
+                          std::shared_ptr<const QHash<QString, QVariant>> cnpjs = nullptr)
     {
-        m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorCompletado(std::move(cursor),
-                                    {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
-                                     QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")},
-                                    [lidos](const QStringList& colunas, QList<QVariant>& linha) {
-                                        lidos->completar(colunas, linha);
-                                        return true;
-                                    });
+        QStringList novas = {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
+                             QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")};
+        if (convenios)
+            novas += QStringList{QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")}
+                     + ColunasChaveAditivoConvenio().split(QStringLiteral(", "));
+        if (obras)
+            novas += QStringLiteral("EMP_TIPOSERVICOENGENHARIA");
+        if (cnpjs)
+            novas += QStringLiteral("CG_IDENTIFICACAO");
+        m.CompletarConsultaGeral([lidos, convenios, obras, cnpjs, novas](std::unique_ptr<ICursorConsulta> cursor) {
+            return devolvendoAMemoria(CursorCompletado(
+                std::move(cursor), novas, [lidos, convenios, obras, cnpjs](const QStringList& colunas, QList<QVariant>& linha) {
+                    return lidos->completar(colunas, linha, convenios.get(), obras.get(), cnpjs.get());
+                }));
         });
     }
 
 private:
-    void completar(const QStringList& colunas, QList<QVariant>& linha) const
+    // False for a commitment whose supplier `cnpjs` does not hold (the inner join's row left out).
+    bool completar(const QStringList& colunas, QList<QVariant>& linha, const TConveniosPorCodigo* convenios,
+                   const TConsultaUnica* obras, const QHash<QString, QVariant>* cnpjs) const
     {
         if (m_colunaContrato < 0 || m_colunas != colunas) {
             m_colunas = colunas;
@@ -74,9 +88,31 @@ private:
             m_colunaNumero1 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"));
             m_colunaNumero2 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"));
             m_colunaModalidade = colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"));
+            m_colunaNovos = colunaDaConsulta(colunas, QStringLiteral("CONTRATO_XML"));
+            if (convenios) {
+                m_colunaConvenio = colunaDaConsulta(colunas, QStringLiteral("CONVENIO_EMPENHO"));
+                m_colunaConvenioNovo = colunaDaConsulta(colunas, QStringLiteral("CONV_NUMERO"));
+            }
+            if (obras) {
+                m_colunaObra = colunaDaConsulta(colunas, QStringLiteral("CODOBRA"));
+                m_colunaTipoEmpenho = colunaDaConsulta(colunas, QStringLiteral("TIPOENG_EMPENHO"));
+                m_colunaTipoNovo = colunaDaConsulta(colunas, QStringLiteral("EMP_TIPOSERVICOENGENHARIA"));
+            }
+            if (cnpjs) {
+                m_colunaCredor = colunaDaConsulta(colunas, QStringLiteral("CODIF_EMPENHO"));
+                m_colunaCnpjNovo = colunaDaConsulta(colunas, QStringLiteral("CG_IDENTIFICACAO"));
+            }
         }
         const QVariant db = linha.at(m_colunaDb);
-        const qsizetype novas = linha.size() - 5;
+        // The supplier's tax number (C.INSMF AS CG_IDENTIFICACAO); a commitment without one of its
+        // code in its partition (a NULL code has none) is not the inner join's.
+        if (cnpjs) {
+            const auto it = cnpjs->constFind(ChaveDeJuncao(linha.at(m_colunaCredor), db));
+            if (it == cnpjs->cend())
+                return false;
+            linha[m_colunaCnpjNovo] = *it;
+        }
+        const qsizetype novas = m_colunaNovos;
         if (const QList<QVariant>* ct = m_contratos.Linha({linha.at(m_colunaContrato), db})) {
             linha[novas] = ct->value(ContratoNumeroXml);
             linha[novas + 1] = ct->value(ContratoAno);
@@ -92,18 +128,64 @@ private:
             if (m_numeracaoManual && !linha.at(m_colunaNumero2).isNull() && !lic->value(3).isNull())
                 linha[m_colunaNumero1] = lic->value(3);
         }
+        // NUMCONV AS CONV_NUMERO, ANO AS ANOCONVENIO and the amendment's key (CONVENIO, ANO, DTVENC).
+        if (convenios)
+            if (const QList<QVariant>* cv = convenios->DoCodigo(linha.at(m_colunaConvenio), db)) {
+                const qsizetype c = m_colunaConvenioNovo;
+                linha[c] = cv->at(0);
+                linha[c + 1] = cv->at(1);
+                linha[c + 2] = cv->at(2);
+                linha[c + 3] = cv->at(1);
+                linha[c + 4] = cv->at(3);
+            }
+        if (obras)
+            linha[m_colunaTipoNovo] = tipoEngenhariaDaObra(*obras, linha.at(m_colunaObra), db, linha.at(m_colunaTipoEmpenho));
+        return true;
     }
 
     bool m_numeracaoManual = false;
     TConsultaUnica m_contratos, m_licitacoes;
     mutable QStringList m_colunas;
     mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1, m_colunaNumero2 = -1,
-                m_colunaModalidade = -1;
+                m_colunaModalidade = -1, m_colunaNovos = -1, m_colunaConvenio = -1, m_colunaConvenioNovo = -1,
+                m_colunaObra = -1, m_colunaTipoEmpenho = -1, m_colunaTipoNovo = -1, m_colunaCredor = -1,
+                m_colunaCnpjNovo = -1;
 };
 
 } // namespace
 
 // ---- EMPENHO ------------------------------------------------------------------------
+
+namespace {
+
+// Each supplier's tax number (INSMF) by its code and partition (ChaveDeJuncao), from the
+// partition's suppliers read for the file; null where a code of the partition has two rows (the
+// inner join gives a commitment once for each, which the query's DISTINCT and order then choose
+// among).
+std::shared_ptr<const QHash<QString, QVariant>> cnpjsPorCodigo(TServicosEscrita& m)
+{
+    auto cnpjs = std::make_shared<QHash<QString, QVariant>>();
+    for (const QList<QVariant>& l : lerFornecedores(m)) {
+        const QString k = ChaveDeJuncao(l.at(0), l.at(2));
+        if (k.isEmpty())
+            continue;
+        if (cnpjs->contains(k))
+            return nullptr;
+        cnpjs->insert(k, l.at(1));
+    }
+    return cnpjs;
+}
+
+// The commitments' ORDER BY.
+const QStringList& ordem()
+{
+    static const QStringList colunas
+        = {QStringLiteral("EMP_NUMERO"), QStringLiteral("EMP_DATA"),   QStringLiteral("EMP_TIPO"),
+           QStringLiteral("EMP_VALOR"),  QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")};
+    return colunas;
+}
+
+} // namespace
 
 TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros)
 {
@@ -121,87 +203,115 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             aditivos->CarregarContratos(m);
             aditivos->CarregarConvenios(m);
             bool numeracaoManual = false;
-            QString valor = QStringLiteral("A.VADEM");
-            QString sql
-                = QStringLiteral(
-                      "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
-                      "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
-                      "B.PROGRAMA AS PRG_CODIGO, ")
-                  // The project/activity by the run's option, or the number the product keeps for the court.
-                  + (rod.Politica().projetoAtividadePelaOpcao
-                         ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"),
-                                                        SimNao(rod.zeroADireitaNoProjetoAtividade))
-                         : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
-                                          "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
-                  + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
-                                   "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
-                                   "B.FONGRUPO AS DRGRP_CODIGO, ")
-                  + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO"))
-                  + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
-                  + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
-                                   "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
-            if (rod.tratarEmpenhoGlobal) {
-                // Every event of the month with the same number and type, in the row's own
-                // entity and in the year of each event's own date.
-                valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
-                                       "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
-                                       "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
-                        + mesDoExercicio(rod, QStringLiteral("X.DATAE"), p) + rod.FiltraDB(QStringLiteral("X"))
-                        + QLatin1Char(')');
-            }
-            sql += valor
-                   + QStringLiteral(
-                       " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
-                       "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' OR "
-                       "A.LICIT IS NULL OR A.LICIT STARTING WITH 'DISPENSA' OR A.LICIT STARTING WITH 'INEX' OR "
-                       "A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
-                       "COALESCE(A.TIPO_FUNDMT, CASE WHEN A.CATEC STARTING WITH '3.1' THEN '2' "
-                       "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
-                       "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
-                       "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
-                       "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
-                   + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual)
-                   + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
-                                    "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
-                                    "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
-            sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-            sql += SqlChaveAditivoConvenio();
-            sql += QStringLiteral("COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
-                                  "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
-            if (mdeAsps)
-                sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
-            sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
-            // The agreements' and the works' codes of the month's commitments alone, the rows the
-            // query reads (each join read the year's commitments again for them). The joins' values
-            // are bound in the order the text holds them.
+            const QString licitacao = colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual);
             const int ano = anoDoExercicio(m);
-            sql += juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p, ano);
-            sql += juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"), ano, &p)
-                   // A project/activity code registered twice in the partition is one project, its
-                   // first row: a join to both sent each of its commitments twice. The register is
-                   // read once, with the codes of the partition's budget lines: as an outer join to
-                   // its first rows it was read and sorted again for each commitment.
-                   + juntarPrimeiroDoCadastro(rod, QStringLiteral("TABPROJATIV"), QStringLiteral("P0"),
-                                              QStringLiteral("PROJATIV"), QStringLiteral("PROJATIV_TCE"),
-                                              QStringLiteral("B0"), QStringLiteral("PROJATIV"), QStringLiteral("PRJ"),
-                                              QStringLiteral("B.PROJATIV"), QStringLiteral("B.DB"), QStringLiteral("DESDIS"))
-                         .trimmed()
-                   + QStringLiteral(" WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
-            static const QStringList ordem
-                = {QStringLiteral("EMP_NUMERO"), QStringLiteral("EMP_DATA"),   QStringLiteral("EMP_TIPO"),
-                   QStringLiteral("EMP_VALOR"),  QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")};
-            sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+            // The file's query with its joins to the agreements and the works (`juntas`), or without
+            // them, each commitment's code and its own engineering type in their place (its work's
+            // number, CODOBRA, is a column either way), its values bound in `q` in the order the text
+            // holds them.
+            const auto consulta = [&](bool juntarConvenios, bool juntarObras, bool juntarCredor, QVariantList& q) -> QString {
+                QString valor = QStringLiteral("A.VADEM");
+                QString sql
+                    = QStringLiteral(
+                          "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+                          "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
+                          "B.PROGRAMA AS PRG_CODIGO, ")
+                      // The project/activity by the run's option, or the number the product keeps for the court.
+                      + (rod.Politica().projetoAtividadePelaOpcao
+                             ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"),
+                                                            SimNao(rod.zeroADireitaNoProjetoAtividade))
+                             : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
+                                              "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
+                      + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                                       "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
+                                       "B.FONGRUPO AS DRGRP_CODIGO, ")
+                      + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO"))
+                      + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
+                      + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
+                                       "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
+                if (rod.tratarEmpenhoGlobal) {
+                    // Every event of the month with the same number and type, in the row's own
+                    // entity and in the year of each event's own date.
+                    valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
+                                           "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
+                                           "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
+                            + mesDoExercicio(rod, QStringLiteral("X.DATAE"), q) + rod.FiltraDB(QStringLiteral("X"))
+                            + QLatin1Char(')');
+                }
+                sql += valor
+                       + QStringLiteral(
+                           " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
+                           "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' OR "
+                           "A.LICIT IS NULL OR A.LICIT STARTING WITH 'DISPENSA' OR A.LICIT STARTING WITH 'INEX' OR "
+                           "A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
+                           "COALESCE(A.TIPO_FUNDMT, CASE WHEN A.CATEC STARTING WITH '3.1' THEN '2' "
+                           "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
+                           "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
+                           "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
+                           "AS EMP_FUNDAMENTOCOMPRADIRETA, ")
+                       + (juntarCredor ? QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, ")
+                                       : QStringLiteral("A.CODIF AS CODIF_EMPENHO, "))
+                       + licitacao
+                       + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
+                                        "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
+                                        "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
+                sql += juntarConvenios
+                           ? QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") + SqlChaveAditivoConvenio()
+                           : QStringLiteral("A.CONVENIO AS CONVENIO_EMPENHO, ");
+                sql += juntarObras
+                           ? QStringLiteral("COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, ")
+                           : QStringLiteral("A.ZOVEV_TIPOENG AS TIPOENG_EMPENHO, ");
+                sql += QStringLiteral(
+                    "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
+                if (mdeAsps)
+                    sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
+                sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB");
+                if (juntarCredor)
+                    sql += QStringLiteral(" INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
+                // The agreements' and the works' codes of the month's commitments alone, the rows the
+                // query reads (each join read the year's commitments again for them). The joins' values
+                // are bound in the order the text holds them.
+                if (juntarConvenios)
+                    sql += juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), q, ano);
+                sql += juntarObras ? juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"), ano, &q) : QStringLiteral(" ");
+                // A project/activity code registered twice in the partition is one project, its
+                // first row: a join to both sent each of its commitments twice. The register is
+                // read once, with the codes of the partition's budget lines: as an outer join to
+                // its first rows it was read and sorted again for each commitment.
+                sql += juntarPrimeiroDoCadastro(rod, QStringLiteral("TABPROJATIV"), QStringLiteral("P0"),
+                                                QStringLiteral("PROJATIV"), QStringLiteral("PROJATIV_TCE"),
+                                                QStringLiteral("B0"), QStringLiteral("PROJATIV"), QStringLiteral("PRJ"),
+                                                QStringLiteral("B.PROJATIV"), QStringLiteral("B.DB"), QStringLiteral("DESDIS"))
+                           .trimmed()
+                       + QStringLiteral(" WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+                sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), q) + QStringLiteral(" AND A.VADEM > 0")
+                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY ") + ordem().join(QStringLiteral(", "));
+                return sql;
+            };
+            const QString sql = consulta(true, true, true, p);
             contratoELicitacao->Carregar(m, numeracaoManual);
             // The DISTINCT sorts the month's rows by all their forty-odd columns before the ORDER BY
             // sorts them again: the most of the file's read. Read without it, rows of which no two
             // neighbours tie on the order can hold no duplicate and have one order only, so they are
             // the file's rows as they stand; where two may tie (a code two suppliers or agreements
             // share, a commitment the joins give twice), the query runs as written, its DISTINCT
-            // choosing the rows and the order of the tied ones as it always did.
-            lerSemAgruparOndeNaoEmpatam(m, QStringLiteral("SELECT ") + sql.mid(int(qstrlen("SELECT DISTINCT "))), p, ordem);
-            TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
+            // choosing the rows and the order of the tied ones as it always did. So read, each row is
+            // one commitment's, and finds its work (its number's first registered row) in memory, and
+            // its agreement where no code of the partition has two (TConveniosPorCodigo): the joins
+            // read the register and the month's commitments again for their codes, two and three
+            // times.
+            auto convenios = std::make_shared<TConveniosPorCodigo>();
+            const bool conveniosEmMemoria = convenios->Ler(m);
+            std::shared_ptr<const QHash<QString, QVariant>> cnpjs = cnpjsPorCodigo(m);
+            QVariantList pSemAgrupar;
+            const QString semAgrupar = consulta(!conveniosEmMemoria, false, !cnpjs, pSemAgrupar);
+            if (lerSemAgruparOndeNaoEmpatam(m, QStringLiteral("SELECT ") + semAgrupar.mid(int(qstrlen("SELECT DISTINCT "))),
+                                            pSemAgrupar, ordem()))
+                TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao,
+                                                          conveniosEmMemoria ? std::move(convenios) : nullptr, lerObras(m),
+                                                          std::move(cnpjs));
+            else
+                TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
             return sql;
         });
     e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,

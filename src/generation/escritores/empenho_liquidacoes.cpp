@@ -37,9 +37,7 @@ struct TMatriculasFornecedores
     {
         porCodigo.clear();
         porCpf.clear();
-        const QString sql = QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL")
-                            + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
-        for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
+        for (const auto& l : lerFornecedores(m)) {
             const QString matricula = TextoDoValor(l.value(3));
             // A supplier registered twice under one code with one registration is one
             // person: the liquidation once, not once per register row with the same values.
@@ -319,12 +317,7 @@ namespace {
 // takes it), else its commitment's (TIPOENG_EMPENHO), else "0", as the query's COALESCE gave it.
 void completarTipoDaObra(TServicosEscrita& m)
 {
-    auto obras = std::make_shared<TConsultaUnica>();
-    obras->Carregar(m.Base(),
-                    QStringLiteral("SELECT O.NUMERO, O.DB, O.ZOVEV_TIPOENG FROM CADOBRA O WHERE O.NUMERO IS NOT NULL "
-                                   "AND O.DB IS NOT NULL")
-                        + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(" ORDER BY O.PK_CADOBRA"),
-                    {}, 2);
+    std::shared_ptr<const TConsultaUnica> obras = lerObras(m);
     m.CompletarConsultaGeral([obras](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(
             std::move(cursor), {QStringLiteral("EMP_OBRATIPO")},
@@ -334,11 +327,7 @@ void completarTipoDaObra(TServicosEscrita& m)
                     db = colunaDaConsulta(colunas, QStringLiteral("OBRA_DB"));
                     tipo = colunaDaConsulta(colunas, QStringLiteral("TIPOENG_EMPENHO"));
                 }
-                const QVariant daObra = obras->Valor({linha.at(obra), linha.at(db)}, 2);
-                const auto nulo = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
-                linha.last() = !nulo(daObra)           ? daObra
-                               : !nulo(linha.at(tipo)) ? linha.at(tipo)
-                                                       : QVariant(QStringLiteral("0"));
+                linha.last() = tipoEngenhariaDaObra(*obras, linha.at(obra), linha.at(db), linha.at(tipo));
                 return true;
             });
     });

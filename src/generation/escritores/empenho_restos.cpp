@@ -195,6 +195,48 @@ void verificarUnidadeResto(TServicosEscrita& m, const QString& arquivo)
         RegistrarAchado(m, AchadosEmpenho(), arquivo + QStringLiteral(".00002"), problema, linha);
 }
 
+// The year-end balances read by `uma` (the file's columns, then IRP_NPROCESSADO and whether each
+// balance is above zero, COM_PROCESSADO and COM_NPROCESSADO), one row per commitment, handed to
+// the file as its two parts give them: the processed balance (type "2") and then the unprocessed
+// one (type "1"), each where it is above zero. Only where no two neighbours may tie on the
+// commitment's year, number and key (PodemEmpatarNaOrdem): a commitment's two rows are then
+// neighbours in the file's order too. Returns whether they were handed over; where they were
+// not (none read, or two that may tie), the file's query reads them.
+bool lerSaldosDeUmaVez(TServicosEscrita& m, const QString& uma, const QVariantList& p)
+{
+    TResultadoConsulta lidas = m.Base().Consultar(uma, p);
+    if (lidas.linhas.isEmpty()
+        || PodemEmpatarNaOrdem(lidas, {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("PKEMP")}))
+        return false;
+    const int valor = lidas.Indice(QStringLiteral("IRP_VALOR"));
+    const int tipo = lidas.Indice(QStringLiteral("IRP_TIPO"));
+    const int naoProcessado = lidas.Indice(QStringLiteral("IRP_NPROCESSADO"));
+    const int comProcessado = lidas.Indice(QStringLiteral("COM_PROCESSADO"));
+    const int comNaoProcessado = lidas.Indice(QStringLiteral("COM_NPROCESSADO"));
+    TResultadoConsulta partes;
+    partes.colunas = lidas.colunas.mid(0, naoProcessado);
+    partes.linhas.reserve(lidas.linhas.size() * 2);
+    for (QList<QVariant>& l : lidas.linhas) {
+        const bool processado = l.at(comProcessado).toInt() == 1;
+        const bool comNao = l.at(comNaoProcessado).toInt() == 1;
+        QList<QVariant> nao;
+        if (comNao) {
+            nao = l.mid(0, naoProcessado);
+            nao[valor] = l.at(naoProcessado);
+            nao[tipo] = QVariant(QStringLiteral("1"));
+        }
+        if (processado) {
+            l.resize(naoProcessado);
+            partes.linhas.append(std::move(l));
+        }
+        if (comNao)
+            partes.linhas.append(std::move(nao));
+    }
+    lidas = {};
+    entregarLinhas(m, std::move(partes));
+    return true;
+}
+
 } // namespace
 
 TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros)
@@ -291,46 +333,70 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             // read them again for every balance, so the commitments are hash-joined too ("+ 0").
             const QString pkemp
                 = rod.Politica().juncoesPorChaveNatural ? QStringLiteral("C.PKEMP + 0") : QStringLiteral("C.PKEMP");
+            // A part of the balances: its amount `valor`, its type `tipo`, the columns `mais` after the
+            // file's own and the balances it reads (`condicao`), its values bound in `q`.
+            const auto bloco = [&](const QString& distinto, const QString& valor, const QString& tipo, const QString& mais,
+                                   const QString& condicao, QVariantList& q) {
+                q << fim;
+                QString b = QStringLiteral("SELECT ") + distinto + QStringLiteral("DD.EMPRESA, ")
+                            + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
+                            + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                             "CAST(? AS DATE) AS IRP_DATA, ")
+                            + valor + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                            + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
+                b += SqlChaveAditivoConvenio();
+                q << fim;
+                b += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
+                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
+                     + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("COALESCE(C.FRC, DD.FONCODIGO)"))
+                     + QStringLiteral(" AS DRESP_CODIGO, ")
+                     + fonterecurso::SqlDestinacao(fonte, QStringLiteral("COALESCE(C.FONRO, DD.FONRO)"))
+                     + QStringLiteral(" AS DESTREC_CODIGO, ")
+                     + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
+                if (mdeAsps)
+                    b += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
+                b += tipo + QStringLiteral(" AS IRP_TIPO") + mais
+                     + QStringLiteral(" FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
+                     + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
+                     + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
+                                                   QStringLiteral("CV"), q, true)
+                     + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ") + exercicio(rod)
+                     + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + condicao
+                     + rod.FiltraDB(QStringLiteral("A"));
+                return b;
+            };
             QStringList blocos;
             for (const bool processado : {true, false}) {
                 const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
-                p << fim;
-                QString bloco = QStringLiteral("SELECT DISTINCT DD.EMPRESA, ")
-                                + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
-                                + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                                                 "CAST(? AS DATE) AS IRP_DATA, ")
-                                + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
-                                + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
-                bloco += SqlChaveAditivoConvenio();
-                p << fim;
-                bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
-                                        "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
-                         + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("COALESCE(C.FRC, DD.FONCODIGO)"))
-                         + QStringLiteral(" AS DRESP_CODIGO, ")
-                         + fonterecurso::SqlDestinacao(fonte, QStringLiteral("COALESCE(C.FONRO, DD.FONRO)"))
-                         + QStringLiteral(" AS DESTREC_CODIGO, ")
-                         + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
-                if (mdeAsps)
-                    bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
-                bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                         + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
-                         + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
-                         + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
-                                                       QStringLiteral("CV"), p, true)
-                         + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ") + exercicio(rod)
-                         + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
-                         + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));
-                blocos << bloco;
+                blocos << bloco(QStringLiteral("DISTINCT "), saldo, processado ? QStringLiteral("'2'") : QStringLiteral("'1'"),
+                                QString(), saldo + QStringLiteral(" > 0"), p);
             }
             const QString sql = QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
                                 + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, "
                                                  "X.ORG_CODIGO, X.UNOR_CODIGO");
-            // The balances without the DISTINCT of each part where no two tie on the order (the
-            // parts differ in IRP_TIPO): its sort of every column is a third of the read.
-            lerSemAgruparOndeNaoEmpatam(
-                m, QString(sql).replace(QStringLiteral("SELECT DISTINCT DD."), QStringLiteral("SELECT DD.")), p,
-                {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("PKEMP"),
-                 QStringLiteral("IRP_TIPO"), QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")});
+            // Each commitment's processed and unprocessed balances are one row of the procedure, which
+            // the two parts read, with the commitment and its registers, once each: read once, a row
+            // gives the processed part's row (type 2) and then the unprocessed one's (type 1), the
+            // order of the two parts where no two commitments' rows tie on the order before the type
+            // (each part's rows then their own, none a duplicate of another). The amounts are of the
+            // type the two parts' union gives them (the CASE's, made from both alike).
+            QVariantList pUma;
+            const QString uma
+                = QStringLiteral("SELECT * FROM (")
+                  + bloco(QString(), QStringLiteral("CASE WHEN 0 = 0 THEN A.PROCESSADO ELSE A.NPROCESSADO END"),
+                          QStringLiteral("'2'"),
+                          QStringLiteral(", CASE WHEN 0 = 0 THEN A.NPROCESSADO ELSE A.PROCESSADO END AS IRP_NPROCESSADO, "
+                                         "CASE WHEN A.PROCESSADO > 0 THEN 1 ELSE 0 END AS COM_PROCESSADO, "
+                                         "CASE WHEN A.NPROCESSADO > 0 THEN 1 ELSE 0 END AS COM_NPROCESSADO"),
+                          QStringLiteral("(A.PROCESSADO > 0 OR A.NPROCESSADO > 0)"), pUma)
+                  + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.ORG_CODIGO, X.UNOR_CODIGO");
+            if (!lerSaldosDeUmaVez(m, uma, pUma))
+                // The balances without the DISTINCT of each part where no two tie on the order (the
+                // parts differ in IRP_TIPO): its sort of every column is a third of the read.
+                lerSemAgruparOndeNaoEmpatam(
+                    m, QString(sql).replace(QStringLiteral("SELECT DISTINCT DD."), QStringLiteral("SELECT DD.")), p,
+                    {QStringLiteral("ANOEMPENHO"), QStringLiteral("EMP_NUMERO"), QStringLiteral("PKEMP"),
+                     QStringLiteral("IRP_TIPO"), QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO")});
             return sql;
         });
     e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte,

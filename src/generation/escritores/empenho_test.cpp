@@ -108,6 +108,19 @@ protected:
         tr.commit();
     }
 
+    // The commitments' file after the statements `sql`; with `empatam` the month's supplier (100)
+    // registered again, alike, so that every commitment's rows tie (the query's joins and
+    // DISTINCT read them).
+    void rodarEmpenhos(const QStringList& sql, bool empatam, const QString& subpasta)
+    {
+        for (const QString& s : sql)
+            executar(s);
+        if (empatam)
+            executar(QStringLiteral(
+                "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'SEGUNDO CADASTRO', '12345678000195')"));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, subpasta);
+    }
+
     // One monthly run of March 2026 with the given files selected.
     void rodar(const QString& entidade, const QStringList& arquivos, const QString& subpasta)
     {
@@ -978,6 +991,18 @@ TEST_F(ExpenditureFiles, ItemsThatDoNotTieFindTheirWorkInMemory)
                            QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00|")}));
 }
 
+namespace {
+
+// The fields `campos` of each row of a file and the rows they must make.
+struct CamposDoArquivo
+{
+    const char* arquivo;
+    QStringList campos;
+    QStringList esperado;
+};
+
+} // namespace
+
 // The agreements' decoys of the two tests below: code 8 of the partition (twice, with two
 // numbers, where `oitoDuasVezes`), 9 of another partition, 12 without a partition and one
 // without a code; 15 of 5 March on code 8, 17 on the other partition's, 123456 on the one
@@ -1010,12 +1035,7 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
-    const struct
-    {
-        const char* arquivo;
-        QStringList campos;
-        QStringList esperado;
-    } casos[] = {
+    const CamposDoArquivo casos[] = {
         {"EMPENHO",
          {"EMP_Numero", "EMP_Data", "CONV_Numero", "CONV_NumAditivo"},
          {"000015/2026|05/03/2026|" + de2024, "000015/2026|05/03/2026|" + de2025, "000015/2026|20/03/2026||",
@@ -1041,23 +1061,125 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     }
 }
 
-// Where no code has two agreements the liquidations find theirs in memory, with what the join
-// gave: the same decoys as above but one agreement under code 8 (15 of 5 March keeps it in
-// both liquidations), another partition's (17), one without a partition (123456) and one
-// without a code match nothing; 16 keeps agreement 5. The rows in the file's order, by the
-// liquidation's date (6, 11, 13, 16 and 21 March).
+// Where no code has two agreements the commitments, the liquidations and the payments find theirs
+// in memory, with what the join gave: the same decoys as above but one agreement under code 8
+// (15 of 5 March keeps it, in its commitment, in both its liquidations and in their payments 31
+// and 32), another partition's (17), one without a partition (123456) and one without a code
+// match nothing; 16 keeps agreement 5. The rows in each file's order: the commitments by number
+// and date, the liquidations by their date (6, 11, 13, 16 and 21 March), the payments by number.
 TEST_F(ExpenditureFiles, TheAgreementsFoundInMemoryAreThoseTheJoinGave)
 {
     carregar(QStringLiteral("mes.sql"));
     conveniosDeEngano([this](const QString& sql) { executar(sql); }, false);
-    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS_EM_MEMORIA"));
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
-    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("LIQUIDACAO_EMPENHO")),
-                                      {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"}),
-              (QStringList{"000015/2026|000001/2026|600.00|" + de2024, "000016/2026|000001/2026|250.50|" + doCinco,
-                           "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||",
-                           "000015/2026|000002/2026|200.00|" + de2024}));
+    const CamposDoArquivo casos[] = {
+        {"EMPENHO",
+         {"EMP_Numero", "EMP_Data", "CONV_Numero", "CONV_NumAditivo"},
+         {"000015/2026|05/03/2026|" + de2024, "000015/2026|20/03/2026||", "000016/2026|10/03/2026|" + doCinco,
+          "000017/2026|12/03/2026||", "123456/2026|15/03/2026||"}},
+        {"LIQUIDACAO_EMPENHO",
+         {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"},
+         {"000015/2026|000001/2026|600.00|" + de2024, "000016/2026|000001/2026|250.50|" + doCinco,
+          "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||", "000015/2026|000002/2026|200.00|" + de2024}},
+        {"PAGAMENTO_EMPENHO",
+         {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"},
+         {"00000000031/2026|600.05|" + de2024, "00000000032/2026|200.00|" + de2024, "00000000033/2026|0.00||"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QString::fromLatin1(c.arquivo)), c.campos), c.esperado);
+    }
+}
+
+// The supplier of each commitment, as the inner join to DESFOR by its code in the partition gave
+// it: another supplier's code gives that one's tax number; a code without a supplier in the
+// partition (none at all, or another partition's alone) and a commitment without a code leave
+// the commitment out. Alike where the rows are read as they stand (the suppliers found in
+// memory) and where they may tie (supplier 100 registered again, alike: the query's join and
+// DISTINCT).
+TEST_F(ExpenditureFiles, TheCommitmentsSupplierIsTheOneTheJoinGave)
+{
+    const QString cnpj = QStringLiteral("|12.345.678/0001-95");
+    const QStringList semO17 = {"000015/2026" + cnpj, "000015/2026" + cnpj, "000016/2026" + cnpj, "123456/2026" + cnpj};
+    const struct
+    {
+        const char* nome;
+        QStringList sql;
+        QStringList esperado; // EMP_Numero|CG_Identificacao, in the file's order
+    } casos[] = {
+        {"another supplier of the partition",
+         {"UPDATE DESPES SET CODIF = 200 WHERE PK_DESPES = 4"},
+         {"000015/2026" + cnpj, "000015/2026" + cnpj, "000016/2026" + cnpj, "000017/2026|111.444.777-35",
+          "123456/2026" + cnpj}},
+        {"a code without a supplier", {"UPDATE DESPES SET CODIF = 555 WHERE PK_DESPES = 4"}, semO17},
+        {"a code of another partition's supplier alone",
+         {"INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 555, 'SO NA OUTRA', '52998224725')",
+          "UPDATE DESPES SET CODIF = 555 WHERE PK_DESPES = 4"},
+         semO17},
+        {"no code", {"UPDATE DESPES SET CODIF = NULL WHERE PK_DESPES = 4"}, semO17},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const auto& c : casos)
+        for (const bool empatam : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (empatam ? ", rows that may tie" : ", rows as they stand"));
+            for (const char* sql : {"UPDATE DESPES SET CODIF = 100 WHERE PK_DESPES = 4",
+                                    "DELETE FROM DESFOR WHERE NOME IN ('SEGUNDO CADASTRO', 'SO NA OUTRA')"})
+                executar(QString::fromLatin1(sql));
+            rodarEmpenhos(c.sql, empatam, QStringLiteral("CREDOR%1").arg(++n));
+            EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "CG_Identificacao"}),
+                      c.esperado);
+        }
+}
+
+// The engineering type of a commitment's work (17, of element 51, sends it), as the join to the
+// works' first registrations and the COALESCE with the commitment's own type gave it, alike where
+// its rows are read as they stand (the work found in memory) and where they may tie (the
+// supplier registered again, alike: each commitment read twice and made one by the DISTINCT).
+TEST_F(ExpenditureFiles, TheCommitmentsWorkTypeIsTheOneTheJoinGave)
+{
+    const struct
+    {
+        const char* nome;
+        QStringList sql;
+        const char* tipo;
+    } casos[] = {
+        {"work 2 registered again in the partition and in another",
+         {"INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (3, 2, 2025, '01')",
+          "INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (4, 2, 2026, '03')"},
+         "4"},
+        {"a work number without a registration: the commitment's own type",
+         {"UPDATE DESPES SET CODOBRA = 9, ZOVEV_TIPOENG = '7' WHERE PK_DESPES = 4"},
+         "7"},
+        {"another partition's work of that number: the commitment's own type",
+         {"INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG) VALUES (4, 9, 2026, '03')",
+          "UPDATE DESPES SET CODOBRA = 9, ZOVEV_TIPOENG = '7' WHERE PK_DESPES = 4"},
+         "7"},
+        {"a work without a type: the commitment's own",
+         {"UPDATE CADOBRA SET ZOVEV_TIPOENG = NULL WHERE DB = 3 AND NUMERO = 2",
+          "UPDATE DESPES SET ZOVEV_TIPOENG = '5' WHERE PK_DESPES = 4"},
+         "5"},
+        {"neither a work nor a type of its own", {"UPDATE DESPES SET CODOBRA = NULL WHERE PK_DESPES = 4"}, "0"},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const auto& c : casos)
+        for (const bool empatam : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (empatam ? ", rows that may tie" : ", rows as they stand"));
+            // The fixture's works and commitment 17 as they were (the fixture's works have no year).
+            for (const char* sql : {"DELETE FROM CADOBRA WHERE ANO IS NOT NULL",
+                                    "UPDATE CADOBRA SET ZOVEV_TIPOENG = '4' WHERE DB = 3 AND NUMERO = 2",
+                                    "UPDATE DESPES SET CODOBRA = 2, ZOVEV_TIPOENG = NULL WHERE PK_DESPES = 4",
+                                    "DELETE FROM DESFOR WHERE NOME = 'SEGUNDO CADASTRO'"})
+                executar(QString::fromLatin1(sql));
+            rodarEmpenhos(c.sql, empatam, QStringLiteral("OBRA%1").arg(++n));
+            const QStringList l
+                = fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "EMP_TipoServicoEngenharia"});
+            EXPECT_EQ(l.size(), 5);
+            EXPECT_TRUE(l.contains(QStringLiteral("000017/2026|") + QString::fromLatin1(c.tipo))) << l.join(' ').toStdString();
+        }
 }
 
 // Each payment's agreement where no code has two, as the join and the grouping by it gave them:

@@ -193,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ORG_Codigo=\"04\" UNOR_Codigo=\"002\" EMP_Numero=\"000031/2026\" IRP_Tipo=\"2\" "
                   "CG_Identificacao=\"111.444.777-35\""},
                  {}},
+        // A balance not above zero has no row of its part: 31/2026 with a negative processed
+        // balance and an unprocessed one sends that one alone, after 30/2026's two rows.
+        Variante{"soNaoProcessado",
+                 "UPDATE APAGAR_SALDO SET PROCESSADO = -5.00, NPROCESSADO = 70.00 "
+                 "WHERE DB = 3 AND PKEMP = 202 AND DATA = '2026-12-31'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "12",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
+                 {"EMP_Numero=\"000030/2026\" IRP_Tipo=\"1\"",
+                  "ORG_Codigo=\"04\" UNOR_Codigo=\"002\" EMP_Numero=\"000031/2026\" IRP_Tipo=\"1\" "
+                  "CG_Identificacao=\"111.444.777-35\"",
+                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"70.00\""},
+                 {}},
         // A month without movements: no rows.
         Variante{
             "semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0, {"<ROWDATA></ROWDATA>"}, SemRegistros},
