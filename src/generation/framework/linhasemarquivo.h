@@ -60,14 +60,24 @@ public:
 
 private:
     bool descarregar();
+    // Block `numero` of the file as it is read back, from the blocks kept or read now.
+    const QByteArray* bloco(qint64 numero);
 
     std::unique_ptr<QTemporaryFile> m_arquivo;
-    QList<qint64> m_inicios;     // where each row starts
-    qint64 m_tamanho = 0;        // bytes written to the file
-    qint64 m_inicioDaLinha = 0;  // where the row being given starts
-    TEscritaDeLinhas m_escrita;  // rows not yet written
-    QByteArray m_leitura;        // a window of the file read back...
-    qint64 m_inicioLeitura = -1; // ...from here
-    QByteArray m_linha;
+    QList<qint64> m_inicios;    // where each row starts
+    qint64 m_tamanho = 0;       // bytes written to the file
+    qint64 m_inicioDaLinha = 0; // where the row being given starts
+    TEscritaDeLinhas m_escrita; // rows not yet written
+    // The blocks of the file read back last, each read once while the rows asked lie in it.
+    struct TBlocoLido
+    {
+        qint64 numero = -1;
+        quint64 uso = 0; // when it was last asked
+        QByteArray bytes;
+    };
+    QList<TBlocoLido> m_blocos;
+    quint64 m_usos = 0;
+    qsizetype m_ultimoBloco = 0; // the one asked last
+    QByteArray m_linha;          // a row across blocks, put together
     bool m_valida = true;
 };
