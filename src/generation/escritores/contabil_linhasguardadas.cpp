@@ -238,14 +238,15 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
         throw ErroGeracao(QString::fromUtf8(ColunasAusentes));
 }
 
-void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave)
+qint64 TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna,
+                                 qint64 chave)
 {
     // The line's mark and then the main query's columns, each sent or made in memory, `feitas`'s
     // columns from the one after the month's.
     QVariant& feita = m_feita;
     const qint64 marca = feitas.Coluna(0, linha, primeiraColuna, feita).toLongLong();
     if (marca == 0)
-        return;
+        return marca;
     const qsizetype daConsulta = feitas.Quantas(linha.size() - primeiraColuna) - 1;
     // The main query's column `k` (null past its last), made where it is made in memory.
     const auto daConsultaNa = [&](qsizetype k) -> const QVariant& {
@@ -260,26 +261,26 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
             m_receitasLidas.insert({semBrancosFinais(codigo), db.toLongLong()});
     }
     if (marca != 1 || !m_valida)
-        return;
+        return marca;
     // The line's chart row and entity row, as the main query's inner joins find them: none,
     // and the line is not in the file; more than one, and only the engine's order tells
     // the rows apart.
     const QVariant& conta = ColunaDe(linha, m_cContaDoMes);
     if (conta.isNull() || db.isNull())
-        return;
+        return marca;
     const QPair<QString, qint64> chavePlano{semBrancosFinais(TextoDaColuna(conta)), db.toLongLong()};
     const int noPlano = m_linhasPlano.value(chavePlano);
     if (noPlano == 0) {
         if (!m_planoSimples || !contaSimples(chavePlano.first))
             m_valida = false;
-        return;
+        return marca;
     }
     const int naEntidade = m_linhasEntidade.value(chavePlano.second);
     if (naEntidade == 0)
-        return;
+        return marca;
     if (noPlano > 1 || naEntidade > 1 || !m_planoSimples) {
         m_valida = false;
-        return;
+        return marca;
     }
     const QList<QVariant>& b = m_plano[chavePlano];
     const QList<QVariant>& c = m_entidade[chavePlano.second];
@@ -318,10 +319,11 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
     const qsizetype posicao = m_arquivo->Terminar();
     if (posicao < 0 || posicao > std::numeric_limits<qint32>::max()) {
         m_valida = false;
-        return;
+        return marca;
     }
     l.posicao = static_cast<qint32>(posicao);
     m_linhas.append(l);
+    return marca;
 }
 
 void TLinhasGuardadas::ConcluirLeitura()

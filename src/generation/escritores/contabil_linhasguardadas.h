@@ -117,8 +117,10 @@ public:
     // `primeiraColuna`: the line's mark and the main query's columns, sent or made): the journal's
     // row of the line `chave`, if it has one, kept, each of its values written from where it is
     // (the read's row, the value made in memory, the chart's or the entity's row) without a row
-    // of its own made first.
-    void Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave);
+    // of its own made first. Gives the line's mark as it was made (0: not of the file's
+    // selection, 1: of W and what EstenderCondicao adds, 2: of W alone), for the read's other
+    // uses of it.
+    qint64 Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave);
     // The read done: only the kept rows' places stay. The revenue codes (without trailing
     // blanks) and partitions of W's lines, which the read gives whether or not it kept the rows.
     void ConcluirLeitura();
