@@ -105,6 +105,9 @@ public:
         }
         l.TAG = m_tags.value(
             {contabil::livro::semBrancosFinais(TextoDaColuna(linha.value(m_conta))), linha.value(m_db).toLongLong()});
+        // A tag whose rule reads no commitment by key: the rest of the line is not looked at.
+        if (RegraDoEmpenhoPorChave(l.TAG, m_par) == 0)
+            return;
         l.IE = TextoDaColuna(linha.value(m_ie));
         l.TIPO_MOV = TextoDaColuna(feitas.Coluna(m_tipo, linha, m_inicio, m_feita));
         l.ANO_DOC = TextoDaColuna(feitas.Coluna(m_ano, linha, m_inicio, m_feita));
