@@ -132,6 +132,10 @@ TEST(PacketStream, TextsAreWrittenInTheirUtf8BytesAndARefusedRowLeavesNothing)
         {QChar(0xdc00) + QStringLiteral("<&>"), "?&lt;&amp;&gt;"},
         {QStringLiteral("a") + QChar(0xd800), "a?"},
         {QStringLiteral("\"'\\\r\n\t"), "&quot;&apos;&#092;&#013;&#010;&#009;"},
+        // Every printable ASCII character, the escaped ones among the others.
+        {QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?"), " !&quot;#$%&amp;&apos;()*+,-./0123456789:;&lt;=&gt;?"},
+        {QStringLiteral("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"), "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[&#092;]^_"},
+        {QStringLiteral("`abcdefghijklmnopqrstuvwxyz{|}~"), "`abcdefghijklmnopqrstuvwxyz{|}~"},
     };
     QByteArray esperado = "<ROWDATA>";
     for (const auto& c : casos) {
