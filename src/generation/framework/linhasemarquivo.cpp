@@ -155,8 +155,9 @@ void noLugar(QVariant& v, QMetaType::Type tipo, const T& valor)
 
 // One value into `v`, of the type it was kept with. The row read back is mostly the row read
 // before it (a cursor's window takes each row in the place of one already written): a value
-// of the kind the place already holds is written into it, without a new text or variant.
-bool tirarValor(const char*& p, const char* fim, QVariant& v)
+// of the kind the place already holds is written into it, without a new text or variant. Made
+// in the loop over the row's values (a call for each value cost a fifth of the read back).
+Q_ALWAYS_INLINE bool tirarValor(const char*& p, const char* fim, QVariant& v)
 {
     if (p >= fim)
         return false;
