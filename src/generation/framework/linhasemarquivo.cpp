@@ -354,10 +354,11 @@ void TLinhasEmArquivo::Comecar(qint32 valores)
     acrescentar(m_escrita, valores);
 }
 
-void TLinhasEmArquivo::Acrescentar(const QVariant& valor)
+void TLinhasEmArquivo::acrescentarValor(const QVariant& valor)
 {
+    static_assert(NuloGuardado == char(Nulo));
     if (m_valida)
-        acrescentarValor(m_escrita, valor);
+        ::acrescentarValor(m_escrita, valor);
 }
 
 qsizetype TLinhasEmArquivo::Terminar()

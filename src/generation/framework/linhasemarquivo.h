@@ -50,7 +50,16 @@ public:
     // Acrescentar, then Terminar, which gives its number as Guardar does. Nothing else of this
     // object is asked in between.
     void Comecar(qint32 valores);
-    void Acrescentar(const QVariant& valor);
+    void Acrescentar(const QVariant& valor)
+    {
+        // A NULL (a variant without a type), most of a large read's values, kept at once.
+        if (!valor.data_ptr().typeInterface()) {
+            if (m_valida)
+                *m_escrita.reservar(1) = NuloGuardado;
+            return;
+        }
+        acrescentarValor(valor);
+    }
     qsizetype Terminar();
     // Row `i` as it was kept, each value of the same type; false when the file cannot be
     // read back.
@@ -59,6 +68,8 @@ public:
     bool Valida() const { return m_valida; }
 
 private:
+    static constexpr char NuloGuardado = 0; // the kind a NULL is kept with
+    void acrescentarValor(const QVariant& valor);
     bool descarregar();
     // Block `numero` of the file as it is read back, from the blocks kept or read now.
     const QByteArray* bloco(qint64 numero);
