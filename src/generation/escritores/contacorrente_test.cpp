@@ -837,8 +837,9 @@ TEST_P(CommitmentsByKey, ThePredictionIsWhatTheCompositionAsks)
     EXPECT_EQ(EntidadeDoEmpenhoPorChave(e, parametros).value_or(QString()), QString::fromLatin1(caso.entidade));
     // The month's read looks no further than the tag where its rule reads none: never at a line
     // that asks.
-    if (caso.entidade[0])
+    if (caso.entidade[0]) {
         EXPECT_NE(RegraDoEmpenhoPorChave(e.TAG, parametros), 0);
+    }
 
     // The same line composed: the reads by key it asks of the stand-in.
     Cenario s;
