@@ -181,7 +181,7 @@ void TLinhasGuardadas::GuardarLinhaDaEntidade(qint64 db, const QList<QVariant>& 
     ++m_linhasEntidade[db];
 }
 
-void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
+void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna, const TColunasEmMemoria& feitas)
 {
     // The main query's columns follow the line's mark; the category's cut comes last.
     const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
@@ -226,8 +226,12 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
     // Each column's value as the row is kept: the main query's own, unless the month's read
     // fills it in, unless the chart's row gives it, unless the entity's row does.
     m_origens = QList<TOrigem>(m_quantas);
-    for (int k = 0; k < m_quantas; ++k)
-        m_origens[k] = {TOrigem::De::Consulta, k};
+    for (int k = 0; k < m_quantas; ++k) {
+        // A column the engine sends as it is, taken where the read's row has it.
+        const std::optional<qsizetype> enviada = feitas.Enviada(k + 1);
+        m_origens[k] = enviada ? TOrigem{TOrigem::De::Lida, static_cast<int>(primeiraColuna + *enviada)}
+                               : TOrigem{TOrigem::De::Consulta, k};
+    }
     for (const auto& [daCopia, doMes] : std::as_const(m_copias))
         m_origens[daCopia] = {TOrigem::De::Mes, doMes};
     for (qsizetype i = 0; i < m_colunasPlano.size(); ++i)
@@ -288,6 +292,8 @@ qint64 TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmM
     const auto valor = [&](qsizetype k) -> const QVariant& {
         const TOrigem& o = m_origens.at(k);
         switch (o.de) {
+        case TOrigem::De::Lida:
+            return ColunaDe(linha, o.coluna);
         case TOrigem::De::Mes:
             return linha.at(o.coluna);
         case TOrigem::De::Plano:

@@ -403,7 +403,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
                 cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
                 const QStringList& nomes = cursor->Colunas();
                 const QStringList feitas = colunasDoArquivo->Nomes(nomes.mid(colunasDoMes));
-                arquivo->Colunas(nomes.mid(0, colunasDoMes) + feitas, colunasDoMes);
+                arquivo->Colunas(nomes.mid(0, colunasDoMes) + feitas, colunasDoMes, *colunasDoArquivo);
                 if (empenhos)
                     empenhos->Colunas(feitas, colunasDoMes);
                 cursor = CursorAdiantado(std::move(cursor));
