@@ -254,8 +254,7 @@ qint64 TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmM
     const qsizetype daConsulta = feitas.Quantas(linha.size() - primeiraColuna) - 1;
     // The main query's column `k` (null past its last), made where it is made in memory.
     const auto daConsultaNa = [&](qsizetype k) -> const QVariant& {
-        static const QVariant nulo;
-        return k >= 0 && k < daConsulta ? feitas.Coluna(k + 1, linha, primeiraColuna, feita) : nulo;
+        return k >= 0 && k < daConsulta ? feitas.Coluna(k + 1, linha, primeiraColuna, feita) : ColunaNula;
     };
     // The revenue codes of W's lines (without the codes of '9999').
     const QVariant& db = ColunaDe(linha, m_cDbDoMes);
