@@ -34,9 +34,11 @@ constexpr qsizetype BlocoEscrita = 256 << 10;
 // another in the file, several runs taken in turn (the December's journal at the capital's size
 // draws on about eight places of its file at once). The file is read back in blocks and the
 // last ones read are kept, so that each block is read once while its rows are asked: one window
-// read again at every jump read the 54 MB file about ten times over, in 31,000 reads.
-constexpr qsizetype BlocoLeitura = 32 << 10;
-constexpr qsizetype BlocosLidos = 32;
+// read again at every jump read the 54 MB file about ten times over, in 31,000 reads. Twice the
+// places the December draws on, in blocks of the old window's size: 256 KB held while the file
+// is written (1 MB of blocks raised the run's peak).
+constexpr qsizetype BlocoLeitura = 16 << 10;
+constexpr qsizetype BlocosLidos = 16;
 
 template <typename T>
 void acrescentar(TEscritaDeLinhas& b, const T& v)
