@@ -35,8 +35,8 @@ constexpr qsizetype BlocoEscrita = 256 << 10;
 // draws on about eight places of its file at once). The file is read back in blocks and the
 // last ones read are kept, so that each block is read once while its rows are asked: one window
 // read again at every jump read the 54 MB file about ten times over, in 31,000 reads. Twice the
-// places the December draws on, in blocks of the old window's size: 256 KB held while the file
-// is written (1 MB of blocks raised the run's peak).
+// places the December draws on, in blocks of the old window's size: 256 KB, held where the rows
+// were written through (1 MB of blocks raised the run's peak).
 constexpr qsizetype BlocoLeitura = 16 << 10;
 constexpr qsizetype BlocosLidos = 16;
 
@@ -377,6 +377,10 @@ bool TLinhasEmArquivo::Ler(qsizetype i, QList<QVariant>& linha)
 {
     if (i < 0 || i >= m_inicios.size() || !descarregar())
         return false;
+    // The rows are written: the room they were written through goes before the blocks read back
+    // take theirs.
+    if (!m_escrita.dados.isNull())
+        m_escrita.soltar();
     const qint64 inicio = m_inicios.at(i);
     const qint64 fim = i + 1 < m_inicios.size() ? m_inicios.at(i + 1) : m_tamanho;
     const qint64 tamanho = fim - inicio;

@@ -27,6 +27,14 @@ struct TEscritaDeLinhas
         return p;
     }
 
+    // Its room given back (nothing is left to write): made again by the next reservar.
+    void soltar()
+    {
+        dados = QByteArray();
+        usados = 0;
+        m_bytes = nullptr;
+    }
+
 private:
     void crescer(qsizetype n);
     char* m_bytes = nullptr; // dados' own bytes, which only crescer moves
