@@ -171,16 +171,22 @@ qint64 toInteger(const PacketField& f, const QVariant& v, qint64 lo, qint64 hi)
 
 void checkText(const PacketField& f, const QString& s, bool ansi)
 {
-    for (int i = 0; i < s.size(); ++i) {
-        const char16_t c = s.at(i).unicode();
+    // One look at each character: a control character is refused wherever it is, before the
+    // first character outside WIN1252 (an ASCII one is never outside it).
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype bad = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t')
             throw PacketError(QStringLiteral("O campo %1 contém um caractere de controle (código %2), "
                                              "que não pode ser gravado no arquivo XML.")
                                   .arg(q(f.name))
                                   .arg(int(c)));
+        if (c >= 0x80 && ansi && bad < 0 && encodeChar(c) < 0)
+            bad = i;
     }
-    int bad = -1;
-    if (ansi && !cp1252::canEncode(s, &bad))
+    if (bad >= 0)
         throw PacketError(QStringLiteral("O campo %1 contém o caractere %2, que não existe no conjunto "
                                          "de caracteres WIN1252 da base de dados.")
                               .arg(q(f.name), q(s.mid(bad, s.at(bad).isHighSurrogate() ? 2 : 1))));

@@ -132,6 +132,10 @@ TEST(PacketStream, TextsAreWrittenInTheirUtf8BytesAndARefusedRowLeavesNothing)
         {QChar(0xdc00) + QStringLiteral("<&>"), "?&lt;&amp;&gt;"},
         {QStringLiteral("a") + QChar(0xd800), "a?"},
         {QStringLiteral("\"'\\\r\n\t"), "&quot;&apos;&#092;&#013;&#010;&#009;"},
+        // Every printable ASCII character, the escaped ones among the others.
+        {QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?"), " !&quot;#$%&amp;&apos;()*+,-./0123456789:;&lt;=&gt;?"},
+        {QStringLiteral("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"), "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[&#092;]^_"},
+        {QStringLiteral("`abcdefghijklmnopqrstuvwxyz{|}~"), "`abcdefghijklmnopqrstuvwxyz{|}~"},
     };
     QByteArray esperado = "<ROWDATA>";
     for (const auto& c : casos) {
@@ -382,6 +386,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"default width 20", {"NOME", PacketFieldType::String}, QString(21, QLatin1Char('x')), "máximo de 20"},
         Refusal{"not WIN1252", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0394b"), "WIN1252"},
         Refusal{"control character", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0001b"), "caractere de controle"},
+        Refusal{"control character after one outside WIN1252",
+                {"NOME", PacketFieldType::String, 10},
+                QStringLiteral("\u0394a\u001f"),
+                "caractere de controle (código 31)"},
+        Refusal{"C1 code WIN1252 lacks", {"NOME", PacketFieldType::String, 10}, QStringLiteral("ab\u0080"), "WIN1252"},
         Refusal{"text in integer", {"QTD", PacketFieldType::Integer}, QStringLiteral("12a"), "número inteiro"},
         Refusal{"int32 overflow", {"QTD", PacketFieldType::Integer}, QVariant(qint64(2147483648LL)), "fora do limite"},
         Refusal{"double for money", {"VALOR", PacketFieldType::Fixed, 15, 2}, QVariant(1.5), "decimal exato"},

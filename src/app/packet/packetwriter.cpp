@@ -8,13 +8,14 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
 // The escape of an attribute value's character, as the court's importer expects them; empty
 // when the character stands as it is.
-QLatin1String escapeOf(char16_t c)
+constexpr QLatin1String escapeOf(char16_t c)
 {
     switch (c) {
     case '<':
@@ -246,6 +247,14 @@ QByteArray headText(const QList<PacketField>& fields, const QStringList& log, Pa
 
 namespace {
 
+// Whether an ASCII character has an escape (escapeOf), told without asking it of each one.
+constexpr std::array<bool, 0x80> asciiEscaped = [] {
+    std::array<bool, 0x80> t{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        t[c] = !escapeOf(c).isEmpty();
+    return t;
+}();
+
 // The attribute value's text escaped as appendEscaped does and encoded in UTF-8 as QString::toUtf8
 // does (a surrogate without its pair becomes "?"), straight into the file's bytes.
 void appendEscapedUtf8(QByteArray& out, QStringView s)
@@ -264,11 +273,12 @@ void appendEscapedUtf8(QByteArray& out, QStringView s)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (c < 0x80) {
-            const QLatin1String escape = escapeOf(c);
-            if (escape.isEmpty())
+            if (!asciiEscaped[c]) {
                 *w++ = char(c);
-            else
+            } else {
+                const QLatin1String escape = escapeOf(c);
                 put(escape.data(), int(escape.size()));
+            }
         } else if (c < 0x800) {
             *w++ = char(0xc0 | (c >> 6));
             *w++ = char(0x80 | (c & 0x3f));

@@ -52,12 +52,15 @@ inline QString TextoDaColuna(const QVariant& valor)
     return TextoDoValor(valor);
 }
 
+// The null ColunaDe gives past a row's last column (made once, not asked whether it is made
+// at every column read).
+inline const QVariant ColunaNula;
+
 // The column `i` of a row as QList::value gives it (null where the row has none), without
 // copying it.
 inline const QVariant& ColunaDe(const QList<QVariant>& linha, qsizetype i)
 {
-    static const QVariant nulo;
-    return i >= 0 && i < linha.size() ? linha.at(i) : nulo;
+    return i >= 0 && i < linha.size() ? linha.at(i) : ColunaNula;
 }
 
 // The small value forms of the mappings: the first `tamanho` characters; a date

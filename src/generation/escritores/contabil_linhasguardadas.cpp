@@ -181,7 +181,7 @@ void TLinhasGuardadas::GuardarLinhaDaEntidade(qint64 db, const QList<QVariant>& 
     ++m_linhasEntidade[db];
 }
 
-void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
+void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna, const TColunasEmMemoria& feitas)
 {
     // The main query's columns follow the line's mark; the category's cut comes last.
     const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
@@ -226,8 +226,12 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
     // Each column's value as the row is kept: the main query's own, unless the month's read
     // fills it in, unless the chart's row gives it, unless the entity's row does.
     m_origens = QList<TOrigem>(m_quantas);
-    for (int k = 0; k < m_quantas; ++k)
-        m_origens[k] = {TOrigem::De::Consulta, k};
+    for (int k = 0; k < m_quantas; ++k) {
+        // A column the engine sends as it is, taken where the read's row has it.
+        const std::optional<qsizetype> enviada = feitas.Enviada(k + 1);
+        m_origens[k] = enviada ? TOrigem{TOrigem::De::Lida, static_cast<int>(primeiraColuna + *enviada)}
+                               : TOrigem{TOrigem::De::Consulta, k};
+    }
     for (const auto& [daCopia, doMes] : std::as_const(m_copias))
         m_origens[daCopia] = {TOrigem::De::Mes, doMes};
     for (qsizetype i = 0; i < m_colunasPlano.size(); ++i)
@@ -238,19 +242,19 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
         throw ErroGeracao(QString::fromUtf8(ColunasAusentes));
 }
 
-void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave)
+qint64 TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna,
+                                 qint64 chave)
 {
     // The line's mark and then the main query's columns, each sent or made in memory, `feitas`'s
     // columns from the one after the month's.
     QVariant& feita = m_feita;
     const qint64 marca = feitas.Coluna(0, linha, primeiraColuna, feita).toLongLong();
     if (marca == 0)
-        return;
+        return marca;
     const qsizetype daConsulta = feitas.Quantas(linha.size() - primeiraColuna) - 1;
     // The main query's column `k` (null past its last), made where it is made in memory.
     const auto daConsultaNa = [&](qsizetype k) -> const QVariant& {
-        static const QVariant nulo;
-        return k >= 0 && k < daConsulta ? feitas.Coluna(k + 1, linha, primeiraColuna, feita) : nulo;
+        return k >= 0 && k < daConsulta ? feitas.Coluna(k + 1, linha, primeiraColuna, feita) : ColunaNula;
     };
     // The revenue codes of W's lines (without the codes of '9999').
     const QVariant& db = ColunaDe(linha, m_cDbDoMes);
@@ -260,26 +264,26 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
             m_receitasLidas.insert({semBrancosFinais(codigo), db.toLongLong()});
     }
     if (marca != 1 || !m_valida)
-        return;
+        return marca;
     // The line's chart row and entity row, as the main query's inner joins find them: none,
     // and the line is not in the file; more than one, and only the engine's order tells
     // the rows apart.
     const QVariant& conta = ColunaDe(linha, m_cContaDoMes);
     if (conta.isNull() || db.isNull())
-        return;
+        return marca;
     const QPair<QString, qint64> chavePlano{semBrancosFinais(TextoDaColuna(conta)), db.toLongLong()};
     const int noPlano = m_linhasPlano.value(chavePlano);
     if (noPlano == 0) {
         if (!m_planoSimples || !contaSimples(chavePlano.first))
             m_valida = false;
-        return;
+        return marca;
     }
     const int naEntidade = m_linhasEntidade.value(chavePlano.second);
     if (naEntidade == 0)
-        return;
+        return marca;
     if (noPlano > 1 || naEntidade > 1 || !m_planoSimples) {
         m_valida = false;
-        return;
+        return marca;
     }
     const QList<QVariant>& b = m_plano[chavePlano];
     const QList<QVariant>& c = m_entidade[chavePlano.second];
@@ -287,6 +291,8 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
     const auto valor = [&](qsizetype k) -> const QVariant& {
         const TOrigem& o = m_origens.at(k);
         switch (o.de) {
+        case TOrigem::De::Lida:
+            return ColunaDe(linha, o.coluna);
         case TOrigem::De::Mes:
             return linha.at(o.coluna);
         case TOrigem::De::Plano:
@@ -318,10 +324,11 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMem
     const qsizetype posicao = m_arquivo->Terminar();
     if (posicao < 0 || posicao > std::numeric_limits<qint32>::max()) {
         m_valida = false;
-        return;
+        return marca;
     }
     l.posicao = static_cast<qint32>(posicao);
     m_linhas.append(l);
+    return marca;
 }
 
 void TLinhasGuardadas::ConcluirLeitura()

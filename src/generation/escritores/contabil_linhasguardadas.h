@@ -111,14 +111,16 @@ public:
     void GuardarLinhaDoPlano(const QPair<QString, qint64>& chave, const QList<QVariant>& b);
     void GuardarLinhaDaEntidade(qint64 db, const QList<QVariant>& c);
     // The combined read's columns (the month's own are the first `primeiraColuna`, then the
-    // line's mark, then the main query's).
-    void Colunas(const QStringList& colunas, int primeiraColuna);
+    // line's mark, then the main query's, sent or made by `feitas`).
+    void Colunas(const QStringList& colunas, int primeiraColuna, const TColunasEmMemoria& feitas);
     // A row of the combined read (`linha`: the month's columns, then `feitas`'s from
     // `primeiraColuna`: the line's mark and the main query's columns, sent or made): the journal's
     // row of the line `chave`, if it has one, kept, each of its values written from where it is
     // (the read's row, the value made in memory, the chart's or the entity's row) without a row
-    // of its own made first.
-    void Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave);
+    // of its own made first. Gives the line's mark as it was made (0: not of the file's
+    // selection, 1: of W and what EstenderCondicao adds, 2: of W alone), for the read's other
+    // uses of it.
+    qint64 Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave);
     // The read done: only the kept rows' places stay. The revenue codes (without trailing
     // blanks) and partitions of W's lines, which the read gives whether or not it kept the rows.
     void ConcluirLeitura();
@@ -184,11 +186,12 @@ private:
     int m_cContaDoMes = -1, m_cDbDoMes = -1; // the month's read's line columns of the joins' keys
     // The file's columns the month's read fills in (their place, the month's column).
     QList<std::pair<int, int>> m_copias;
-    // Where each of the file's columns comes from in a kept row: the main query's column made or
-    // sent (its own place), the month's read's column, the chart's or the entity's row's column.
+    // Where each of the file's columns comes from in a kept row: the main query's column made
+    // (its own place), the combined read's column (the month's own or the main query's sent as
+    // it is), the chart's or the entity's row's column.
     struct TOrigem
     {
-        enum class De : char { Consulta, Mes, Plano, Entidade } de = De::Consulta;
+        enum class De : char { Consulta, Lida, Mes, Plano, Entidade } de = De::Consulta;
         int coluna = 0;
     };
     QList<TOrigem> m_origens;

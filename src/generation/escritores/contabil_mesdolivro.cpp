@@ -84,11 +84,11 @@ public:
         m_pkemp = IndiceDaColuna(daConsulta, QStringLiteral("PKEMP"));
         m_lotacao = IndiceDaColuna(daConsulta, QStringLiteral("CODLO_LINHA"));
     }
-    // A line of the file (its mark 1: of W and what EstenderCondicao adds).
-    void Linha(const QList<QVariant>& linha, const TColunasEmMemoria& feitas)
+    // A line of the file (its mark 1: of W and what EstenderCondicao adds), the mark as the
+    // kept rows made it.
+    void Linha(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, qint64 marca)
     {
-        if (m_inicio == 0 || m_tipo < 0 || m_ano < 0 || m_pkemp < 0 || m_lotacao < 0
-            || feitas.Coluna(0, linha, m_inicio, m_feita).toLongLong() != 1)
+        if (m_inicio == 0 || m_tipo < 0 || m_ano < 0 || m_pkemp < 0 || m_lotacao < 0 || marca != 1)
             return;
         // An entity found once is not asked again (the run's entity, on nearly every line).
         const QVariant& ug = linha.at(m_ug);
@@ -105,6 +105,9 @@ public:
         }
         l.TAG = m_tags.value(
             {contabil::livro::semBrancosFinais(TextoDaColuna(linha.value(m_conta))), linha.value(m_db).toLongLong()});
+        // A tag whose rule reads no commitment by key: the rest of the line is not looked at.
+        if (RegraDoEmpenhoPorChave(l.TAG, m_par) == 0)
+            return;
         l.IE = TextoDaColuna(linha.value(m_ie));
         l.TIPO_MOV = TextoDaColuna(feitas.Coluna(m_tipo, linha, m_inicio, m_feita));
         l.ANO_DOC = TextoDaColuna(feitas.Coluna(m_ano, linha, m_inicio, m_feita));
@@ -400,7 +403,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
                 cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
                 const QStringList& nomes = cursor->Colunas();
                 const QStringList feitas = colunasDoArquivo->Nomes(nomes.mid(colunasDoMes));
-                arquivo->Colunas(nomes.mid(0, colunasDoMes) + feitas, colunasDoMes);
+                arquivo->Colunas(nomes.mid(0, colunasDoMes) + feitas, colunasDoMes, *colunasDoArquivo);
                 if (empenhos)
                     empenhos->Colunas(feitas, colunasDoMes);
                 cursor = CursorAdiantado(std::move(cursor));
@@ -424,10 +427,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             cadaLinha(linha);
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
-            if (comArquivo)
-                arquivo->Guardar(linha, *colunasDoArquivo, colunasDoMes, l.chave);
+            // The line's mark made once, for the kept rows and the commitments asked by key.
+            const qint64 marca = comArquivo ? arquivo->Guardar(linha, *colunasDoArquivo, colunasDoMes, l.chave) : 0;
             if (empenhos)
-                empenhos->Linha(linha, *colunasDoArquivo);
+                empenhos->Linha(linha, *colunasDoArquivo, marca);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {

@@ -102,17 +102,18 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
                 return;
             }
     }
-    const QVariant chave = g.ValorNaColuna(l.cChave);
-    if (chave.isNull()) {
+    // The row's values where the query holds them, none copied.
+    const QList<QVariant>* linha = g.LinhaAtual();
+    if (!linha || ColunaDe(*linha, l.cChave).isNull()) {
         l.colhendo = false;
         return;
     }
     // A line the joins of the journal give more than once counts once.
-    const qint64 k = chave.toLongLong();
+    const qint64 k = ColunaDe(*linha, l.cChave).toLongLong();
     if (!l.chaves.Marcar(k))
         return;
-    const QVariant empresa = g.ValorNaColuna(l.cEmpresa), balco = g.ValorNaColuna(l.cBalco), db = g.ValorNaColuna(l.cDb),
-                   data = g.ValorNaColuna(l.cData), tipo = g.ValorNaColuna(l.cTipo);
+    const QVariant &empresa = ColunaDe(*linha, l.cEmpresa), &balco = ColunaDe(*linha, l.cBalco),
+                   &db = ColunaDe(*linha, l.cDb), &data = ColunaDe(*linha, l.cData), &tipo = ColunaDe(*linha, l.cTipo);
     // The engine's INTEGER and DATE; anything else (a stand-in of the database) is read by
     // the movements themselves.
     const auto inteiro = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
@@ -123,8 +124,8 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
     const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDaColuna(balco)), db.isNull(),
                            db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDaColuna(tipo))};
     std::pair<qint64, qint64>& soma = l.somas[grupo];
-    soma.first += contabil::centavos(g.TextoNaColuna(l.cDebito));
-    soma.second += contabil::centavos(g.TextoNaColuna(l.cCredito));
+    soma.first += contabil::centavos(TextoDaColuna(ColunaDe(*linha, l.cDebito)));
+    soma.second += contabil::centavos(TextoDaColuna(ColunaDe(*linha, l.cCredito)));
 }
 
 // SUBSTRING(t FROM inicio FOR tamanho) of a column; none for null.

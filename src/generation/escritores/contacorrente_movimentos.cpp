@@ -211,17 +211,21 @@ QString Composicao::ato()
 
 } // namespace contacorrente
 
+int RegraDoEmpenhoPorChave(const QString& tag, const TParametrosContaCorrente& p)
+{
+    bool numero = false;
+    const int t = tag.trimmed().toInt(&numero);
+    const int regra = t == 2 ? 45 : t;
+    return numero && (regra == 45 || regra == 48) && regra <= p.ultimaTagComRegra ? regra : 0;
+}
+
 // The conditions of movimentoBancarioLongo and orgaoUnidadeEmpenho48 under which they read
 // the commitment by its key, for the tags whose rule is theirs.
 std::optional<QString> EntidadeDoEmpenhoPorChave(const TLinhaDoEmpenho& l, const TParametrosContaCorrente& p)
 {
     using contacorrente::semValor;
-    bool numero = false;
-    const int tag = l.TAG.trimmed().toInt(&numero);
-    if (!numero || semValor(l.PKEMP))
-        return std::nullopt;
-    const int regra = tag == 2 ? 45 : tag;
-    if (regra > p.ultimaTagComRegra || l.ANO_DOC == QLatin1String("2019"))
+    const int regra = RegraDoEmpenhoPorChave(l.TAG, p);
+    if (regra == 0 || semValor(l.PKEMP) || l.ANO_DOC == QLatin1String("2019"))
         return std::nullopt;
     const bool pede = regra == 45 ? l.IE.trimmed().toInt() > 3
                                         && (l.TIPO_MOV == QLatin1String("201") || l.TIPO_MOV == QLatin1String("151"))

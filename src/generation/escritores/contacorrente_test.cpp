@@ -810,6 +810,8 @@ const CasoEmpenhoPorChave CasosEmpenhoPorChave[] = {
      },
      ""},
     {"Tag48AnoSemRegra", [](TLinhaDoEmpenho& l) { l.TAG = "48"; }, "", 47},
+    {"Tag48NaUltimaRegraDoAno", [](TLinhaDoEmpenho& l) { l.TAG = "48"; }, "1", 48},
+    {"Tag2NaUltimaRegraDoAno", [](TLinhaDoEmpenho& l) { l.TAG = "2"; }, "1", 45},
     {"Tag55CurtoNaoLe", [](TLinhaDoEmpenho& l) { l.TAG = "55"; }, ""},
     {"Tag12NaoLe", [](TLinhaDoEmpenho& l) { l.TAG = "12"; }, ""},
     {"TagQueNaoENumero", [](TLinhaDoEmpenho& l) { l.TAG = "4X"; }, ""},
@@ -833,6 +835,11 @@ TEST_P(CommitmentsByKey, ThePredictionIsWhatTheCompositionAsks)
     TParametrosContaCorrente parametros;
     parametros.ultimaTagComRegra = caso.ultimaTag;
     EXPECT_EQ(EntidadeDoEmpenhoPorChave(e, parametros).value_or(QString()), QString::fromLatin1(caso.entidade));
+    // The month's read looks no further than the tag where its rule reads none: never at a line
+    // that asks.
+    if (caso.entidade[0]) {
+        EXPECT_NE(RegraDoEmpenhoPorChave(e.TAG, parametros), 0);
+    }
 
     // The same line composed: the reads by key it asks of the stand-in.
     Cenario s;

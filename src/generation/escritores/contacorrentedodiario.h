@@ -49,6 +49,9 @@ struct TLinhaDoEmpenho
 {
     QString TAG, IE, TIPO_MOV, ANO_DOC, PKEMP, ORG_CODIGO, UNOR_CODIGO, ENT_CODIGO, EMPRESA;
 };
+// The rule of the line's tag that may read its commitment by key (45: a payment's bank movement,
+// tags 45 and 2; 48), or 0 where the tag's rule reads none whatever the rest of the line holds.
+int RegraDoEmpenhoPorChave(const QString& tag, const TParametrosContaCorrente& parametros);
 // The entity whose commitments the line's current account reads by key (all of them at
 // once, at its first key); none where the line reads none.
 std::optional<QString> EntidadeDoEmpenhoPorChave(const TLinhaDoEmpenho& linha, const TParametrosContaCorrente& parametros);

@@ -413,6 +413,14 @@ struct TColunasEmMemoria::TCondicao
     }
 };
 
+namespace {
+
+// The NULL a column made in memory gives (made once with the program, not asked at every value
+// whether it is made yet).
+const QVariant nuloFeito;
+
+} // namespace
+
 struct TColunasEmMemoria::TNo
 {
     enum class Tipo {
@@ -469,7 +477,7 @@ struct TColunasEmMemoria::TNo
     // made into `feita`.
     const QVariant& ValorEm(const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const
     {
-        static const QVariant nulo;
+        const QVariant& nulo = nuloFeito;
         switch (tipo) {
         case Tipo::Campo:
             return lida.at(inicio + indice);

@@ -26,6 +26,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 // A field of a table as the engine's catalogue declares it: what the list's columns may make of it.
@@ -100,6 +101,15 @@ public:
     // in the room of the row before's; what it held is gone).
     qsizetype Quantas(qsizetype enviadas) const { return m_colunas.isEmpty() ? enviadas : m_colunas.size(); }
     const QVariant& Coluna(qsizetype i, const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const;
+    // The place (from Coluna's `inicio`) of the list's column `i` in the engine's row where it is
+    // sent as it is, none where it is made: for a reader that takes the sent ones from the row.
+    std::optional<qsizetype> Enviada(qsizetype i) const
+    {
+        if (m_colunas.isEmpty())
+            return i;
+        const TColuna& c = m_colunas.at(i);
+        return c.feita ? std::nullopt : std::optional<qsizetype>(c.enviada);
+    }
 
     struct TNo;
     struct TCondicao;

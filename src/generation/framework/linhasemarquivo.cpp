@@ -30,10 +30,15 @@ enum TTipo : char {
 };
 
 constexpr qsizetype BlocoEscrita = 256 << 10;
-// The rows are read back in the order of their entry numbers, mostly near one another but with
-// many short jumps: a small window costs little at each jump (256 KB windows read the file
-// over a hundred times).
-constexpr qsizetype JanelaLeitura = 16 << 10;
+// The rows are read back in the order of their entry numbers: runs of rows that follow one
+// another in the file, several runs taken in turn (the December's journal at the capital's size
+// draws on about eight places of its file at once). The file is read back in blocks and the
+// last ones read are kept, so that each block is read once while its rows are asked: one window
+// read again at every jump read the 54 MB file about ten times over, in 31,000 reads. Twice the
+// places the December draws on, in blocks of the old window's size: 256 KB, held where the rows
+// were written through (1 MB of blocks raised the run's peak).
+constexpr qsizetype BlocoLeitura = 16 << 10;
+constexpr qsizetype BlocosLidos = 16;
 
 template <typename T>
 void acrescentar(TEscritaDeLinhas& b, const T& v)
@@ -152,8 +157,9 @@ void noLugar(QVariant& v, QMetaType::Type tipo, const T& valor)
 
 // One value into `v`, of the type it was kept with. The row read back is mostly the row read
 // before it (a cursor's window takes each row in the place of one already written): a value
-// of the kind the place already holds is written into it, without a new text or variant.
-bool tirarValor(const char*& p, const char* fim, QVariant& v)
+// of the kind the place already holds is written into it, without a new text or variant. Made
+// in the loop over the row's values (a call for each value cost a fifth of the read back).
+Q_ALWAYS_INLINE bool tirarValor(const char*& p, const char* fim, QVariant& v)
 {
     if (p >= fim)
         return false;
@@ -291,7 +297,47 @@ bool TLinhasEmArquivo::descarregar()
     }
     m_tamanho += m_escrita.usados;
     m_escrita.usados = 0; // its room stays for the next block
+    // A block read back before may end where the file then ended.
+    m_blocos.clear();
     return true;
+}
+
+const QByteArray* TLinhasEmArquivo::bloco(qint64 numero)
+{
+    if (m_ultimoBloco < m_blocos.size() && m_blocos.at(m_ultimoBloco).numero == numero) {
+        TBlocoLido& b = m_blocos[m_ultimoBloco];
+        b.uso = ++m_usos;
+        return &b.bytes;
+    }
+    qsizetype livre = -1;
+    for (qsizetype k = 0; k < m_blocos.size(); ++k) {
+        const TBlocoLido& b = m_blocos.at(k);
+        if (b.numero == numero) {
+            m_ultimoBloco = k;
+            m_blocos[k].uso = ++m_usos;
+            return &m_blocos.at(k).bytes;
+        }
+        if (livre < 0 || b.uso < m_blocos.at(livre).uso)
+            livre = k;
+    }
+    // In a new place while there is room, else in the place of the one asked longest ago.
+    if (m_blocos.size() < BlocosLidos) {
+        livre = m_blocos.size();
+        m_blocos.emplaceBack();
+    }
+    TBlocoLido& b = m_blocos[livre];
+    b.numero = -1;
+    const qint64 inicio = numero * BlocoLeitura;
+    const qint64 tamanho = std::min<qint64>(BlocoLeitura, m_tamanho - inicio);
+    if (tamanho <= 0 || !m_arquivo->seek(inicio))
+        return nullptr;
+    b.bytes.resize(tamanho); // into its own room, read again
+    if (m_arquivo->read(b.bytes.data(), tamanho) != tamanho)
+        return nullptr;
+    b.numero = numero;
+    b.uso = ++m_usos;
+    m_ultimoBloco = livre;
+    return &b.bytes;
 }
 
 qsizetype TLinhasEmArquivo::Guardar(const QList<QVariant>& linha)
@@ -310,10 +356,11 @@ void TLinhasEmArquivo::Comecar(qint32 valores)
     acrescentar(m_escrita, valores);
 }
 
-void TLinhasEmArquivo::Acrescentar(const QVariant& valor)
+void TLinhasEmArquivo::acrescentarValor(const QVariant& valor)
 {
+    static_assert(NuloGuardado == char(Nulo));
     if (m_valida)
-        acrescentarValor(m_escrita, valor);
+        ::acrescentarValor(m_escrita, valor);
 }
 
 qsizetype TLinhasEmArquivo::Terminar()
@@ -330,26 +377,34 @@ bool TLinhasEmArquivo::Ler(qsizetype i, QList<QVariant>& linha)
 {
     if (i < 0 || i >= m_inicios.size() || !descarregar())
         return false;
+    // The rows are written: the room they were written through goes before the blocks read back
+    // take theirs.
+    if (!m_escrita.dados.isNull())
+        m_escrita.soltar();
     const qint64 inicio = m_inicios.at(i);
     const qint64 fim = i + 1 < m_inicios.size() ? m_inicios.at(i + 1) : m_tamanho;
     const qint64 tamanho = fim - inicio;
-    // A window of the file around the row (the rows are mostly asked near one another);
-    // only a row larger than the window is read alone.
+    if (tamanho <= 0)
+        return false;
+    // The row's block, or its blocks put together where it lies across more than one.
+    const qint64 primeiro = inicio / BlocoLeitura, ultimo = (fim - 1) / BlocoLeitura;
     const char* p = nullptr;
-    if (m_inicioLeitura < 0 || inicio < m_inicioLeitura || fim > m_inicioLeitura + m_leitura.size()) {
-        if (!m_arquivo->seek(inicio))
+    if (primeiro == ultimo) {
+        const QByteArray* b = bloco(primeiro);
+        if (!b)
             return false;
-        // Into the window's own room, read again at every jump.
-        m_leitura.resize(std::max<qint64>(tamanho, std::min<qint64>(JanelaLeitura, m_tamanho - inicio)));
-        const qint64 lidos = m_arquivo->read(m_leitura.data(), m_leitura.size());
-        if (lidos < tamanho) {
-            m_inicioLeitura = -1;
-            return false;
+        p = b->constData() + (inicio - primeiro * BlocoLeitura);
+    } else {
+        m_linha.resize(tamanho);
+        for (qint64 k = primeiro; k <= ultimo; ++k) {
+            const QByteArray* b = bloco(k);
+            if (!b)
+                return false;
+            const qint64 de = std::max(inicio, k * BlocoLeitura), ate = std::min(fim, (k + 1) * BlocoLeitura);
+            std::memcpy(m_linha.data() + (de - inicio), b->constData() + (de - k * BlocoLeitura), std::size_t(ate - de));
         }
-        m_leitura.truncate(lidos);
-        m_inicioLeitura = inicio;
+        p = m_linha.constData();
     }
-    p = m_leitura.constData() + (inicio - m_inicioLeitura);
     const char* const limite = p + tamanho;
     qint32 n = 0;
     if (!tirar(p, limite, n) || n < 0)

@@ -27,6 +27,14 @@ struct TEscritaDeLinhas
         return p;
     }
 
+    // Its room given back (nothing is left to write): made again by the next reservar.
+    void soltar()
+    {
+        dados = QByteArray();
+        usados = 0;
+        m_bytes = nullptr;
+    }
+
 private:
     void crescer(qsizetype n);
     char* m_bytes = nullptr; // dados' own bytes, which only crescer moves
@@ -50,7 +58,16 @@ public:
     // Acrescentar, then Terminar, which gives its number as Guardar does. Nothing else of this
     // object is asked in between.
     void Comecar(qint32 valores);
-    void Acrescentar(const QVariant& valor);
+    void Acrescentar(const QVariant& valor)
+    {
+        // A NULL (a variant without a type), most of a large read's values, kept at once.
+        if (!valor.data_ptr().typeInterface()) {
+            if (m_valida)
+                *m_escrita.reservar(1) = NuloGuardado;
+            return;
+        }
+        acrescentarValor(valor);
+    }
     qsizetype Terminar();
     // Row `i` as it was kept, each value of the same type; false when the file cannot be
     // read back.
@@ -59,15 +76,27 @@ public:
     bool Valida() const { return m_valida; }
 
 private:
+    static constexpr char NuloGuardado = 0; // the kind a NULL is kept with
+    void acrescentarValor(const QVariant& valor);
     bool descarregar();
+    // Block `numero` of the file as it is read back, from the blocks kept or read now.
+    const QByteArray* bloco(qint64 numero);
 
     std::unique_ptr<QTemporaryFile> m_arquivo;
-    QList<qint64> m_inicios;     // where each row starts
-    qint64 m_tamanho = 0;        // bytes written to the file
-    qint64 m_inicioDaLinha = 0;  // where the row being given starts
-    TEscritaDeLinhas m_escrita;  // rows not yet written
-    QByteArray m_leitura;        // a window of the file read back...
-    qint64 m_inicioLeitura = -1; // ...from here
-    QByteArray m_linha;
+    QList<qint64> m_inicios;    // where each row starts
+    qint64 m_tamanho = 0;       // bytes written to the file
+    qint64 m_inicioDaLinha = 0; // where the row being given starts
+    TEscritaDeLinhas m_escrita; // rows not yet written
+    // The blocks of the file read back last, each read once while the rows asked lie in it.
+    struct TBlocoLido
+    {
+        qint64 numero = -1;
+        quint64 uso = 0; // when it was last asked
+        QByteArray bytes;
+    };
+    QList<TBlocoLido> m_blocos;
+    quint64 m_usos = 0;
+    qsizetype m_ultimoBloco = 0; // the one asked last
+    QByteArray m_linha;          // a row across blocks, put together
     bool m_valida = true;
 };

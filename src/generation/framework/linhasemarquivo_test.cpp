@@ -94,6 +94,45 @@ TEST(RowsInAFile, ManyRowsReadInAnyOrder)
     EXPECT_TRUE(linhas.Valida());
 }
 
+// Rows asked as the journal asks them: runs of rows that follow one another in the file, several
+// runs taken in turn, now fewer runs than the blocks read back are kept for, now many more; rows
+// across the blocks' edges and one larger than all the blocks kept; and rows kept after some were
+// read back (the file then longer than where its last block read ended).
+TEST(RowsInAFile, RowsAskedFromManyPlacesInTurn)
+{
+    TLinhasEmArquivo linhas;
+    const auto linhaDe = [](int i) {
+        // Rows of varying length (13 to 400 characters), so that many lie across a block's edge.
+        return QList<QVariant>{qint64(i), QString((i * 37) % 388 + 13, QChar(u'a' + i % 26)),
+                               i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Ação %1").arg(i))};
+    };
+    constexpr int Quantas = 40000;
+    const QString grande(3 << 20, QLatin1Char('g'));
+    for (int i = 0; i < Quantas; ++i)
+        ASSERT_EQ(linhas.Guardar(i == 20001 ? QList<QVariant>{qint64(i), grande} : linhaDe(i)), i);
+    const auto esperada = [&](int i) { return i == 20001 ? QList<QVariant>{qint64(i), grande} : linhaDe(i); };
+    QList<QVariant> lida;
+    for (const int runs : {3, 8, 64, 500}) {
+        SCOPED_TRACE(runs);
+        // Row k of each run in turn, the runs spread over the whole file.
+        const int porRun = Quantas / runs;
+        for (int k = 0; k < porRun; ++k)
+            for (int r = 0; r < runs; ++r) {
+                const int i = r * porRun + k;
+                ASSERT_TRUE(linhas.Ler(i, lida)) << i;
+                ASSERT_EQ(lida, esperada(i)) << i;
+            }
+    }
+    // More rows after the reads: the last block read back ended where the file then did.
+    for (int i = Quantas; i < Quantas + 50; ++i)
+        ASSERT_EQ(linhas.Guardar(linhaDe(i)), i);
+    for (const int i : {Quantas - 1, Quantas, Quantas + 49, 0, Quantas + 25}) {
+        ASSERT_TRUE(linhas.Ler(i, lida)) << i;
+        ASSERT_EQ(lida, linhaDe(i)) << i;
+    }
+    EXPECT_TRUE(linhas.Valida());
+}
+
 // A table of every kind of value the journal's kept rows hold, with a row of NULLs between rows
 // of values, so that each place of the row read back takes a NULL after a value, a value after a
 // NULL, a shorter text after a longer one and a longer after a shorter.

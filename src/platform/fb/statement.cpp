@@ -434,7 +434,9 @@ bool valueInPlace(QVariant& slot, QMetaType::Type type, const T& v)
 // One field into the variant already in the row's place, as readField<AsVariant> reads it, the
 // variant's own storage reused where the value is of the kind it holds (the row of a cursor read
 // again and again): no string is made for a text or an amount that fits the one already there.
-void readVariantInto(const StatementImpl& d, const unsigned char* buf, unsigned i, const Column& col, QVariant& slot)
+// Made in the loop over the row's fields, without a call for each.
+Q_ALWAYS_INLINE void readVariantInto(const StatementImpl& d, const unsigned char* buf, unsigned i, const Column& col,
+                                     QVariant& slot)
 {
     const StatementImpl::FieldLayout& f = d.outLayout[i];
     if (load<short>(buf + f.nullOffset)) {
