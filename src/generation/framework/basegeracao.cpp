@@ -63,10 +63,49 @@ QString ChaveDeJuncao(const QVariant& valor, const QVariant& db)
 {
     if (fb::variantIsNull(valor) || fb::variantIsNull(db))
         return QString();
-    QString t = TextoDoValor(valor);
+    // The key is made once, in one piece: a text value is read where the variant keeps it
+    // and an integer partition's digits are written straight in (keys are made for every
+    // look-up of every line of the journal).
+    const bool texto = fb::variantTypeId(valor) == QMetaType::QString;
+    const QString outro = texto ? QString() : TextoDoValor(valor);
+    QStringView t = texto ? QStringView(*static_cast<const QString*>(valor.constData())) : QStringView(outro);
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);
-    return t + QLatin1Char('\x1f') + TextoDoValor(db);
+    qlonglong numero = 0;
+    switch (fb::variantTypeId(db)) {
+    case QMetaType::LongLong:
+        numero = *static_cast<const qlonglong*>(db.constData());
+        break;
+    case QMetaType::Int:
+        numero = *static_cast<const int*>(db.constData());
+        break;
+    default: {
+        const QString textoDb = TextoDoValor(db);
+        QString chave;
+        chave.reserve(t.size() + 1 + textoDb.size());
+        chave.append(t);
+        chave.append(QLatin1Char('\x1f'));
+        chave.append(textoDb);
+        return chave;
+    }
+    }
+    // The digits as QString::number writes them, from the last.
+    char16_t digitos[21];
+    qsizetype n = 0;
+    qulonglong resto = numero < 0 ? 0 - qulonglong(numero) : qulonglong(numero);
+    do {
+        digitos[n++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    QString chave;
+    chave.reserve(t.size() + 2 + n);
+    chave.append(t);
+    chave.append(QLatin1Char('\x1f'));
+    if (numero < 0)
+        chave.append(QLatin1Char('-'));
+    while (n > 0)
+        chave.append(QChar(digitos[--n]));
+    return chave;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,27 @@ TEST(TextoDoValor, EveryKindOfNullIsNoText)
     EXPECT_TRUE(ChaveDeJuncao(QVariant(QStringLiteral("X")), QVariant(QMetaType::fromType<qlonglong>())).isEmpty());
     EXPECT_EQ(ChaveDeJuncao(QVariant(QStringLiteral("X  ")), QVariant(qlonglong(3))),
               QStringLiteral("X") + QChar(0x1f) + QStringLiteral("3"));
+    // Every kind of value and partition the joins compare, as the engine's text of each.
+    const QChar u(0x1f);
+    const struct
+    {
+        QVariant valor, db;
+        QString chave;
+    } chaves[] = {
+        {QVariant(QStringLiteral("1.1.2 ")), QVariant(int(12)), QStringLiteral("1.1.2") + u + QStringLiteral("12")},
+        {QVariant(QStringLiteral(" A B  ")), QVariant(qlonglong(0)), QStringLiteral(" A B") + u + QStringLiteral("0")},
+        {QVariant(QStringLiteral("   ")), QVariant(qlonglong(7)), u + QStringLiteral("7")},
+        {QVariant(QStringLiteral("C")), QVariant(qlonglong(-45)), QStringLiteral("C") + u + QStringLiteral("-45")},
+        {QVariant(QStringLiteral("C")), QVariant(std::numeric_limits<qlonglong>::min()),
+         QStringLiteral("C") + u + QStringLiteral("-9223372036854775808")},
+        {QVariant(QStringLiteral("C")), QVariant(std::numeric_limits<qlonglong>::max()),
+         QStringLiteral("C") + u + QStringLiteral("9223372036854775807")},
+        {QVariant(int(-2147483647 - 1)), QVariant(int(3)), QStringLiteral("-2147483648") + u + QStringLiteral("3")},
+        {QVariant(qlonglong(1005)), QVariant(QStringLiteral("02 ")), QStringLiteral("1005") + u + QStringLiteral("02 ")},
+        {QVariant(QDate(2026, 12, 1)), QVariant(qlonglong(1)), QStringLiteral("01/12/2026") + u + QStringLiteral("1")},
+    };
+    for (const auto& caso : chaves)
+        EXPECT_EQ(ChaveDeJuncao(caso.valor, caso.db), caso.chave) << caso.valor.toString().toStdString();
 }
 
 // A field asked by a name the writer keeps (a literal asked on every row) is the field of that
