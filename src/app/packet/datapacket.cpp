@@ -452,6 +452,29 @@ void DataPacket::setValue(int row, int field, const QVariant& v)
     m_rows[local].values[field] = normalizeValue(m_fields.at(field), v);
 }
 
+void DataPacket::setText(int row, int field, const QString& s)
+{
+    const int local = checkRow(row);
+    if (field < 0 || field >= m_fields.size())
+        throw PacketError(QStringLiteral("Campo %1 inexistente no pacote de dados.").arg(field + 1));
+    const PacketField& f = m_fields.at(field);
+    QVariant& v = m_rows[local].values[field];
+    if (!f.isText()) {
+        v = normalizeValue(f, s);
+        return;
+    }
+    // What normalizeValue does with a text for a text field.
+    if (s.isEmpty()) {
+        v = QVariant();
+        return;
+    }
+    using T = PacketFieldType;
+    checkText(f, s,
+              f.type == T::String
+                  || (f.type == T::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0));
+    v = QVariant(s);
+}
+
 void DataPacket::setValue(int row, const QString& field, const QVariant& v)
 {
     setValue(row, requireField(field), v);

@@ -131,6 +131,9 @@ public:
     int appendRow();                   // an unchanged row of nulls; returns its index
     int appendRow(const PacketRow& r); // a row already read (reader), checked again as it is written; index
     void setValue(int row, int field, const QVariant& v);
+    // The same for a text given as it is (a writer's own QString), checked as setValue checks it
+    // without a variant made and undone around it.
+    void setText(int row, int field, const QString& s);
     void setValue(int row, const QString& field, const QVariant& v);
     QVariant value(int row, int field) const;
     QVariant value(int row, const QString& field) const;

@@ -376,6 +376,16 @@ TEST_P(PacketRefusal, ValueIsRefusedWithAPortugueseMessage)
     } catch (const PacketError& e) {
         EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << e.message().toStdString();
     }
+    // A text given as it is meets the same checks, and leaves the field as it was.
+    if (c.value.typeId() != QMetaType::QString)
+        return;
+    try {
+        p.setText(r, 0, c.value.toString());
+        FAIL() << c.what << ": accepted as a text";
+    } catch (const PacketError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(p.value(r, 0).isNull()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -391,6 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("\u0394a\u001f"),
                 "caractere de controle (código 31)"},
         Refusal{"C1 code WIN1252 lacks", {"NOME", PacketFieldType::String, 10}, QStringLiteral("ab\u0080"), "WIN1252"},
+        Refusal{"memo of WIN1252 text", {"OBS", PacketFieldType::Memo}, QStringLiteral("a\u0394b"), "WIN1252"},
         Refusal{"text in integer", {"QTD", PacketFieldType::Integer}, QStringLiteral("12a"), "número inteiro"},
         Refusal{"int32 overflow", {"QTD", PacketFieldType::Integer}, QVariant(qint64(2147483648LL)), "fora do limite"},
         Refusal{"double for money", {"VALOR", PacketFieldType::Fixed, 15, 2}, QVariant(1.5), "decimal exato"},
@@ -403,6 +414,44 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return n;
     });
+
+// A text given as it is to a field: what the row then holds.
+TEST(PacketWriter, ATextSetAsItIsIsKeptAsTheFieldTakesIt)
+{
+    struct Caso
+    {
+        const char* what;
+        PacketField field;
+        QString text;
+        QVariant expected;
+    };
+    PacketField wideMemo{"OBS", PacketFieldType::Memo};
+    wideMemo.subtype = QStringLiteral("WideText");
+    const Caso casos[] = {
+        {"plain text", {"NOME", PacketFieldType::String, 5}, QStringLiteral("Ab \u00e7\u20ac"), QStringLiteral("Ab \u00e7\u20ac")},
+        {"empty text is no value", {"NOME", PacketFieldType::String, 5}, QStringLiteral(""), QVariant()},
+        {"null text is no value", {"NOME", PacketFieldType::String, 5}, QString(), QVariant()},
+        {"wide text outside WIN1252",
+         {"NOME", PacketFieldType::WideString, 5},
+         QStringLiteral("a\u0394"),
+         QStringLiteral("a\u0394")},
+        {"wide memo outside WIN1252", wideMemo, QStringLiteral("a\u0394"), QStringLiteral("a\u0394")},
+        {"memo longer than any width",
+         {"OBS", PacketFieldType::Memo},
+         QString(30, QLatin1Char('x')),
+         QString(30, QLatin1Char('x'))},
+        {"digits for an integer", {"QTD", PacketFieldType::Integer}, QStringLiteral(" 42"), QVariant(42)},
+        {"exact amount", {"VALOR", PacketFieldType::Fixed, 15, 2}, QStringLiteral("-3.50"), QStringLiteral("-3.50")},
+    };
+    for (const Caso& c : casos) {
+        DataPacket p({c.field});
+        const int r = p.appendRow();
+        p.setValue(r, 0, QStringLiteral("1"));
+        p.setText(r, 0, c.text);
+        EXPECT_EQ(p.value(r, 0), c.expected) << c.what;
+        EXPECT_EQ(p.value(r, 0).typeId(), c.expected.typeId()) << c.what;
+    }
+}
 
 TEST(PacketWriter, UnknownFieldIsRefused)
 {

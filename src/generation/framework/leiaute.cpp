@@ -172,17 +172,21 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
 
 void DefinirNoCampo(DataPacket& saida, int linha, int i, const QVariant& valor)
 {
-    const PacketField& f = saida.field(i);
-    if (f.isText() && f.type != PacketFieldType::Memo && fb::variantTypeId(valor) == QMetaType::QString) {
-        const QString& s = *static_cast<const QString*>(valor.constData());
-        if (s.size() > f.effectiveWidth()) {
-            if (f.content != PacketField::Content::Text)
-                throw ErroValorLeiaute(f, s);
-            saida.setValue(linha, i, s.left(f.effectiveWidth()));
-            return;
-        }
-        saida.setValue(linha, i, s);
+    if (fb::variantTypeId(valor) == QMetaType::QString) {
+        DefinirNoCampo(saida, linha, i, *static_cast<const QString*>(valor.constData()));
         return;
     }
     saida.setValue(linha, i, valor);
+}
+
+void DefinirNoCampo(DataPacket& saida, int linha, int i, const QString& s)
+{
+    const PacketField& f = saida.field(i);
+    if (f.isText() && f.type != PacketFieldType::Memo && s.size() > f.effectiveWidth()) {
+        if (f.content != PacketField::Content::Text)
+            throw ErroValorLeiaute(f, s);
+        saida.setText(linha, i, s.left(f.effectiveWidth()));
+        return;
+    }
+    saida.setText(linha, i, s);
 }

@@ -88,6 +88,8 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
 // The same by the field's index in the packet (DataPacket::fieldIndex), for a writer that
 // sets the same fields on every row.
 void DefinirNoCampo(DataPacket& saida, int linha, int campo, const QVariant& valor);
+// The same for a text the writer made: set as it is, with no variant made of it on the way.
+void DefinirNoCampo(DataPacket& saida, int linha, int campo, const QString& valor);
 inline void Definir(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
 {
     Definir(saida, linha, QString::fromLatin1(campo), valor);
