@@ -169,6 +169,13 @@ qint64 toInteger(const PacketField& f, const QVariant& v, qint64 lo, qint64 hi)
     return n;
 }
 
+// A String, or a Memo that is not wide text, holds WIN1252 only.
+bool holdsAnsiOnly(const PacketField& f)
+{
+    return f.type == PacketFieldType::String
+           || (f.type == PacketFieldType::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0);
+}
+
 void checkText(const PacketField& f, const QString& s, bool ansi)
 {
     // One look at each character: a control character is refused wherever it is, before the
@@ -268,11 +275,7 @@ QVariant DataPacket::normalizeValue(const PacketField& f, const QVariant& v, boo
         const QString s = v.toString();
         if (s.isEmpty())
             return {};
-        const bool ansi
-            = strictCharset
-              && (f.type == T::String
-                  || (f.type == T::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0));
-        checkText(f, s, ansi);
+        checkText(f, s, strictCharset && holdsAnsiOnly(f));
         return s;
     }
     case T::Integer:
@@ -468,10 +471,7 @@ void DataPacket::setText(int row, int field, const QString& s)
         v = QVariant();
         return;
     }
-    using T = PacketFieldType;
-    checkText(f, s,
-              f.type == T::String
-                  || (f.type == T::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0));
+    checkText(f, s, holdsAnsiOnly(f));
     v = QVariant(s);
 }
 
