@@ -255,6 +255,13 @@ QString semLinhas(bool nenhuma)
     return nenhuma ? QStringLiteral("FIRST 0 ") : QString();
 }
 
+bool semLinhasNoMes(TServicosEscrita& m, bool nenhuma)
+{
+    if (nenhuma)
+        m.LinhasDaConsultaGeral([] { return CursorDoResultado(TResultadoConsulta()); });
+    return nenhuma;
+}
+
 QString chave(std::initializer_list<QString> partes)
 {
     QStringList l;

@@ -73,6 +73,12 @@ QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantLis
 // columns and the engine reads none of its tables.
 QString semLinhas(bool nenhuma);
 
+// For the file's query of a month known to hold none of its rows (`nenhuma`): the file is
+// written without rows and the query, shown with the run's queries as it stands, is not sent
+// (the engine's preparing it cost more than all the rows of a small city's month). Gives
+// `nenhuma`, for semLinhas.
+bool semLinhasNoMes(TServicosEscrita& m, bool nenhuma);
+
 // The parts trimmed and joined by "|": the key of an in-memory look-up.
 QString chave(std::initializer_list<QString> partes);
 

@@ -366,10 +366,11 @@ bool haReciboNoMes(TServicosEscrita& m, bool comCaixa)
     return ha;
 }
 
-// "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt.
+// "FIRST 0 " (the query keeps its columns and reads no table) for a month without a receipt,
+// whose file is then written without sending its query (semLinhasNoMes).
 QString semRecibos(TServicosEscrita& m, bool comCaixa)
 {
-    return semLinhas(!haReciboNoMes(m, comCaixa));
+    return semLinhas(semLinhasNoMes(m, !haReciboNoMes(m, comCaixa)));
 }
 
 } // namespace

@@ -660,9 +660,9 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             }
             // One record per commitment, modality and day; its reason and justification
-            // are that day's. A month without a movement of an outstanding commitment opens
-            // it to give no row and read none (FIRST 0).
-            return sql + QStringLiteral(") SELECT ") + semLinhas(!haMovimentoDeResto(m))
+            // are that day's. A month without a movement of an outstanding commitment gives
+            // no row and reads none (FIRST 0): its file is written without sending the query.
+            return sql + QStringLiteral(") SELECT ") + semLinhas(semLinhasNoMes(m, !haMovimentoDeResto(m)))
                    + QStringLiteral(
                        "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
                        "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "

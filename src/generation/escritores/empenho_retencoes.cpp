@@ -180,18 +180,19 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, con
     TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), LayoutAnulacaoEstornoDescLiquidad());
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
-        definirConsulta(
-            e,
-            [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
-             orcamentarias = parametros.estornoRetencoesOrcamentarias](
-                const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-                return consultaDescontosPagos(rod, p, true, todas, local, false, orcamentarias, !haRetencaoEstornada(m));
-            });
+        definirConsulta(e,
+                        [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
+                         orcamentarias
+                         = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                                     TServicosEscrita& m, QVariantList& p) -> QString {
+                            return consultaDescontosPagos(rod, p, true, todas, local, false, orcamentarias,
+                                                          semLinhasNoMes(m, !haRetencaoEstornada(m)));
+                        });
     } else {
         definirConsulta(e,
                         [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                             TServicosEscrita& m, QVariantList& p) -> QString {
-                            return consultaDescontos(rod, p, true, local, !haDescontoEstornado(m));
+                            return consultaDescontos(rod, p, true, local, semLinhasNoMes(m, !haDescontoEstornado(m)));
                         });
     }
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -461,8 +462,8 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, cons
         [sequencias, todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
          orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                                    TServicosEscrita& m, QVariantList& p) -> QString {
-            const QString sql
-                = consultaDescontosPagos(rod, p, true, todas, local, true, orcamentarias, !haRetencaoEstornada(m));
+            const QString sql = consultaDescontosPagos(rod, p, true, todas, local, true, orcamentarias,
+                                                       semLinhasNoMes(m, !haRetencaoEstornada(m)));
             TSequenciasDasRetencoes::Completar(m, sequencias);
             return sql;
         });

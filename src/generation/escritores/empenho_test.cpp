@@ -74,19 +74,29 @@ TTabelaDespacho despacho()
     return {{TiposCarga::CargaMensal, itens}};
 }
 
-// The program's database, keeping the text of every query read whole (the look-ups).
+// The program's database, keeping the text of every query read whole (the look-ups) and of
+// every query read row by row (the files' own).
 class TBaseQueAnota : public TBaseGeracaoFb
 {
 public:
-    TBaseQueAnota(fb::Attachment& conexao, QStringList& consultas) : TBaseGeracaoFb(conexao), m_consultas(consultas) {}
+    TBaseQueAnota(fb::Attachment& conexao, QStringList& consultas, QStringList& percorridas)
+        : TBaseGeracaoFb(conexao), m_consultas(consultas), m_percorridas(percorridas)
+    {
+    }
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
     {
         m_consultas << sql;
         return TBaseGeracaoFb::Consultar(sql, parametros);
     }
+    std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        m_percorridas << sql;
+        return TBaseGeracaoFb::Percorrer(sql, parametros);
+    }
 
 private:
     QStringList& m_consultas;
+    QStringList& m_percorridas;
 };
 
 class ExpenditureFiles : public ::testing::Test
@@ -126,7 +136,8 @@ protected:
     {
         fb::Attachment att(db.params());
         consultas.clear();
-        TBaseQueAnota base(att, consultas);
+        percorridas.clear();
+        TBaseQueAnota base(att, consultas, percorridas);
         log.Recriar();
         progresso = TGravadorProgresso();
         TRegistroEscritores registro;
@@ -212,8 +223,8 @@ protected:
     bool falhaEsperada = false;
     TLogGeracao log;
     TGravadorProgresso progresso;
-    // The queries the last run read whole.
-    QStringList consultas;
+    // The queries the last run read whole, and those it read row by row.
+    QStringList consultas, percorridas;
 };
 
 TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
@@ -1946,6 +1957,58 @@ TEST_F(ExpenditureFiles, BothReceiptFilesOfARunAskForTheMonthsReceiptsOnce)
                                                                              : QStringLiteral("lidas"));
         EXPECT_EQ(abertas, QStringList(2, comRecibo ? QStringLiteral("lidas") : QStringLiteral("sem linhas")));
     }
+}
+
+// A file whose month is known to hold none of its rows (the fixture's month has no receipt: each
+// receipt file asks first) is written without rows and without sending its query to the
+// database, the query still shown with the run's queries as it stands ("SELECT FIRST 0 ..."); a
+// month that holds them (the annulled and reversed deductions of the fixture, after the same
+// question) sends it and writes its rows, and so do the receipt files once a receipt is there.
+TEST_F(ExpenditureFiles, AFileOfAMonthWithoutItsRowsSendsNoQuery)
+{
+    const struct
+    {
+        const char* tag;
+        bool semLinhas; // the month holds none of the file's rows
+    } casos[] = {
+        {"RECIBO_PAGTO_EVENTUAL", true},
+        {"DESCONTO_RECIBO_PAGTO_EVENTUAL", true},
+        {"ANULACAO_ESTORNO_DESC_LIQ_PAGO", false},
+        {"ANULACAO_ESTORNO_DESC_LIQUIDAD", false},
+    };
+    QStringList arquivos;
+    for (const auto& c : casos)
+        arquivos << QString::fromLatin1(c.tag);
+    opcoes.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    carregar(QStringLiteral("mes.sql"));
+    rodar(QStringLiteral("1"), arquivos, QStringLiteral("SEM_RECIBO"));
+    // The query shown with the run's for each file, after the file's heading.
+    QHash<QString, QString> mostradas;
+    QString arquivoAtual;
+    for (const QString& sql : std::as_const(progresso.sql)) {
+        if (sql.startsWith(QLatin1String("--############ ")))
+            arquivoAtual = sql.section(QLatin1Char(' '), 1, 1);
+        else if (!arquivoAtual.isEmpty() && !sql.trimmed().isEmpty() && !mostradas.contains(arquivoAtual))
+            mostradas.insert(arquivoAtual, sql);
+    }
+    for (const QString& enviada : std::as_const(percorridas))
+        EXPECT_FALSE(enviada.contains(QLatin1String("SELECT FIRST 0 "))) << enviada.left(200).toStdString();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tag);
+        const QString tag = QString::fromLatin1(c.tag);
+        const QString mostrada = mostradas.value(tag + QStringLiteral(".XML"));
+        EXPECT_EQ(mostrada.contains(QLatin1String("SELECT FIRST 0 ")), c.semLinhas) << mostrada.left(200).toStdString();
+        EXPECT_FALSE(arquivo(tag).isEmpty());
+        EXPECT_EQ(linhas(tag).isEmpty(), c.semLinhas);
+    }
+    EXPECT_TRUE(percorridas.filter(QStringLiteral("RPGPS_NUMERO")).isEmpty());
+    // With a receipt the two receipt files send their queries and write their rows.
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
+                            "VALUES (6, 3, 3, 20, NULL, 1, '2026-03-12')"));
+    executar(QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA) VALUES (3, 3, 20, 'RP0000000777')"));
+    rodar(QStringLiteral("1"), arquivos.mid(0, 2), QStringLiteral("COM_RECIBO"));
+    EXPECT_EQ(percorridas.filter(QStringLiteral("RPGPS_NUMERO")).size(), 2);
+    EXPECT_FALSE(linhas(QStringLiteral("RECIBO_PAGTO_EVENTUAL")).isEmpty());
 }
 
 // An invoice takes its commitment's creditor's tax number from the partition's creditors of its

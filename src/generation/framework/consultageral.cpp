@@ -42,6 +42,10 @@ void TConsultaGeral::Fechar()
 
 void TConsultaGeral::definirFiltro(const QString& entidade)
 {
+    // The rows of a month a writer knows holds none come without columns (no query was
+    // sent): nothing to filter.
+    if (m_colunas.isEmpty())
+        return;
     m_colunaEmpresa = indice(QStringLiteral("EMPRESA"));
     if (m_colunaEmpresa < 0)
         throw ErroGeracao(QStringLiteral("Campo 'EMPRESA' não encontrado na consulta do arquivo."));
