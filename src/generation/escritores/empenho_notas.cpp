@@ -5,7 +5,6 @@
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
-#include "generation/escritores/empenho_pagamentos_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
@@ -124,13 +123,13 @@ void lerNotasComCredorEmMemoria(TServicosEscrita& m, const QString& semCredor, c
         return;
     // Each code's tax numbers as they stand, told apart by every character (blanks and case too,
     // which the DISTINCT might take for one): a code with two leaves the rows to the query.
+    // A creditor row without a code is joined by no invoice, as the engine's NULL is by none.
     QHash<QString, QList<QVariant>> credores;
-    const TResultadoConsulta lidos = m.Base().Consultar(QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F "
-                                                                       "WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
-                                                        + m.Rodada().FiltraDB(QStringLiteral("F")));
-    for (const QList<QVariant>& l : lidos.linhas) {
-        QList<QVariant>& numeros = credores[chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))})];
-        const QVariant& numero = l.at(2);
+    for (const QList<QVariant>& l : lerFornecedores(m)) { // CODIF, INSMF, DB, MATRICULA
+        if (l.at(0).isNull() || !l.at(0).isValid())
+            continue;
+        QList<QVariant>& numeros = credores[chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(2))})];
+        const QVariant& numero = l.at(1);
         const bool nulo = numero.isNull() || !numero.isValid();
         if (std::none_of(numeros.cbegin(), numeros.cend(), [&](const QVariant& v) {
                 return (v.isNull() || !v.isValid()) ? nulo : !nulo && TextoDoValor(v) == TextoDoValor(numero);
@@ -156,7 +155,7 @@ void lerNotasComCredorEmMemoria(TServicosEscrita& m, const QString& semCredor, c
     }
     lidas->colunas[codigo] = QStringLiteral("CG_IDENTIFICACAO");
     lidas->linhas = std::move(linhas);
-    m.LinhasDaConsultaGeral([lidas] { return CursorDasLinhasLidas(std::move(*lidas)); });
+    entregarLinhas(m, std::move(*lidas));
 }
 
 } // namespace

@@ -20,10 +20,6 @@
 #include <optional>
 #include <tuple>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace empenho;
 
 namespace {
@@ -54,38 +50,7 @@ TVizinhos compararVizinhos(const QList<QVariant>& a, const QList<QVariant>& b, c
     return iguais ? TVizinhos::Iguais : TVizinhos::PodemEmpatar;
 }
 
-// The rows of a result read whole, each handed over as it is read; the list goes with the last.
-class TLinhasQueSeDevolvem final : public ICursorConsulta
-{
-public:
-    explicit TLinhasQueSeDevolvem(TResultadoConsulta r) : m_r(std::move(r)) {}
-    const QStringList& Colunas() const override { return m_r.colunas; }
-    bool Proxima(QList<QVariant>& linha) override
-    {
-        if (m_proxima < m_r.linhas.size()) {
-            linha = std::move(m_r.linhas[m_proxima++]);
-            return true;
-        }
-        if (!m_r.linhas.isEmpty()) {
-            m_r.linhas = QList<QList<QVariant>>();
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
-        }
-        return false;
-    }
-
-private:
-    TResultadoConsulta m_r;
-    qsizetype m_proxima = 0;
-};
-
 } // namespace
-
-std::unique_ptr<ICursorConsulta> empenho::CursorDasLinhasLidas(TResultadoConsulta linhas)
-{
-    return std::make_unique<TLinhasQueSeDevolvem>(std::move(linhas));
-}
 
 bool empenho::lerAgrupandoVizinhosIguais(TServicosEscrita& m, const QString& semAgrupar, const QVariantList& p,
                                          const QStringList& ordem, const QString& soma, int escala)
@@ -136,8 +101,7 @@ bool empenho::lerAgrupandoVizinhosIguais(TServicosEscrita& m, const QString& sem
     if (valor >= 0)
         fecharGrupo();
     lidas.linhas = std::move(linhas);
-    auto resultado = std::make_shared<TResultadoConsulta>(std::move(lidas));
-    m.LinhasDaConsultaGeral([resultado] { return CursorDasLinhasLidas(std::move(*resultado)); });
+    entregarLinhas(m, std::move(lidas));
     return true;
 }
 

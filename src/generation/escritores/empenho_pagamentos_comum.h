@@ -7,14 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <memory>
-
 namespace empenho {
-
-// A cursor over rows a file read whole: with its last row they are freed and what the allocator
-// kept of them goes back to the system (the freed blocks of a few thousand rows stayed resident
-// under the run's peak otherwise).
-std::unique_ptr<ICursorConsulta> CursorDasLinhasLidas(TResultadoConsulta linhas);
 
 // The file's rows read with `semAgrupar`, the file's query without its GROUP BY (its parameters
 // `p`, its columns of the same names and types, each row its own, sorted by the columns `ordem`
